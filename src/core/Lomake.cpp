@@ -1,0 +1,137 @@
+#include "core/Lomake.h"
+
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLayout>
+
+Lomake::Lomake(Yhteiset& yhteiset, const QString& nimi, QWidget* parent, Paikka paikka)
+    : QDialog(parent), m_yhteiset(yhteiset), m_paikka(paikka)
+{
+    setObjectName(nimi);
+    setFont(designFont());
+}
+
+void Lomake::setVisible(bool nakyy)
+{
+    if (nakyy && !isVisible()) {
+        // QDialog would make its first button the default.
+        for (QPushButton* nappi : findChildren<QPushButton*>())
+            nappi->setAutoDefault(false);
+        if (m_paikka == Paikka::Sijainti && layout()) {
+            layout()->setSizeConstraint(QLayout::SetFixedSize);
+            ensurePolished();
+            layout()->activate();
+        }
+        PalautaIkkunanPaikka(m_yhteiset.rekisteri, *this, m_paikka);
+    }
+    QDialog::setVisible(nakyy);
+}
+
+void Lomake::done(int tulos)
+{
+    m_jatetty = nullptr;
+    TallennaIkkunanPaikka(m_yhteiset.rekisteri, *this, m_paikka);
+    QDialog::done(tulos);
+}
+
+void Lomake::PoistaSulkunappi()
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void Lomake::AsetaSarkainjarjestys(const QWidgetList& kentat)
+{
+    for (qsizetype i = 1; i < kentat.size(); ++i)
+        setTabOrder(kentat[i - 1], kentat[i]);
+}
+
+void Lomake::EnterSiirtaa(const QWidgetList& kentat)
+{
+    for (QWidget* kentta : kentat) {
+        filterKeys(*kentta, [this](const QKeyEvent& nappain) {
+            if (isEnter(nappain))
+                focusNextChild();
+            return isEnter(nappain);
+        });
+    }
+}
+
+void Lomake::TarkastaPoistuessa(QWidget* kentta, Tarkastus tarkastus, int raja)
+{
+    m_vahdit[kentta] = {std::move(tarkastus), raja};
+    kentta->installEventFilter(this);
+}
+
+void Lomake::Huomauta(const QStringList& viestit, QWidget* kentta)
+{
+    for (const QString& viesti : viestit)
+        m_yhteiset.dialogit.tell(viesti);
+    kentta->setFocus();
+}
+
+Answer Lomake::KysyTallennetaanko()
+{
+    return m_yhteiset.dialogit.ask({"Haluatko tallentaa muutokset?", Buttons::YesNoCancel});
+}
+
+bool Lomake::focusNextPrevChild(bool eteenpain)
+{
+    return !SaakoPoistua(focusWidget()) || QDialog::focusNextPrevChild(eteenpain);
+}
+
+/// A click takes the focus before it arrives at its control. The check of the field that was left waits for
+/// it there, so that a refusal can swallow the click; if the click goes elsewhere, the check runs right after
+/// it.
+bool Lomake::eventFilter(QObject* kohde, QEvent* tapahtuma)
+{
+    if (tapahtuma->type() == QEvent::MouseButtonPress)
+        return !TarkastaJatetty();
+
+    if (tapahtuma->type() == QEvent::FocusOut && m_vahdit.contains(static_cast<QWidget*>(kohde))) {
+        const Qt::FocusReason syy = static_cast<QFocusEvent*>(tapahtuma)->reason();
+        QWidget* uusi = QApplication::focusWidget();
+        if ((syy == Qt::MouseFocusReason || syy == Qt::ShortcutFocusReason) && uusi &&
+            uusi->window() == this) {
+            m_jatetty = static_cast<QWidget*>(kohde);
+            uusi->installEventFilter(this);
+            QMetaObject::invokeMethod(this, &Lomake::TarkastaJatetty, Qt::QueuedConnection);
+        }
+    }
+    return false;
+}
+
+void Lomake::keyPressEvent(QKeyEvent* nappain)
+{
+    if (auto* nappi = qobject_cast<QPushButton*>(focusWidget()); nappi && isEnter(*nappain))
+        nappi->click();
+    else
+        guarded(m_yhteiset.dialogit, [&] { QDialog::keyPressEvent(nappain); });
+}
+
+bool Lomake::SaakoPoistua(QWidget* kentta)
+{
+    const auto loytynyt = m_vahdit.find(kentta);
+    if (loytynyt == m_vahdit.end())
+        return true;
+
+    Vahti& vahti = loytynyt->second;
+    QStringList viestit;
+    guarded(m_yhteiset.dialogit, [&] { viestit = vahti.tarkastus(); });
+    if (viestit.isEmpty())
+        return true;
+    if (++vahti.ViestiLaskuri == vahti.raja) {
+        vahti.ViestiLaskuri = 0;
+        return true;
+    }
+    // The focus is back before the message shows, so that it returns to the field with the dialog.
+    kentta->setFocus();
+    Huomauta(viestit, kentta);
+    return false;
+}
+
+bool Lomake::TarkastaJatetty()
+{
+    return SaakoPoistua(std::exchange(m_jatetty, nullptr));
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/Sijoittelu.h"
+#include "core/Yhteiset.h"
+#include "platform/Controls.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <map>
+
+/// A dialog that is filled in from the keyboard: Enter can move from field to field, a field can check itself
+/// when it is left, and the dialog opens where it was last closed. No button is the default unless it is made
+/// so. Esc and the close box call reject(), which a dialog overrides to ask before it closes.
+class Lomake : public QDialog {
+    Q_OBJECT
+
+public:
+    void setVisible(bool nakyy) override;
+    void done(int tulos) override;
+
+protected:
+    /// A field's own check: the messages that refuse its text, or none.
+    using Tarkastus = std::function<QStringList()>;
+
+    /// `nimi` is the object name, under which the placement is kept.
+    Lomake(Yhteiset& yhteiset, const QString& nimi, QWidget* parent, Paikka paikka = Paikka::Sijainti);
+
+    /// A push button whose click runs `kasittelija`, a member function of the dialog or any callable.
+    template <class Dialogi, class Kasittelija>
+    static QPushButton* Nappi(Dialogi* dialogi, const QString& nimi, const QString& teksti,
+                              const QString& vihje, Kasittelija kasittelija)
+    {
+        auto* nappi = control<QPushButton>(nimi, vihje, teksti);
+        dialogi->m_yhteiset.Kytke(nappi, &QPushButton::clicked, dialogi, kasittelija);
+        return nappi;
+    }
+
+    /// Leaves the title bar without a close box.
+    void PoistaSulkunappi();
+
+    static void AsetaSarkainjarjestys(const QWidgetList& kentat);
+
+    /// In these fields Enter moves the focus on as Tab does.
+    void EnterSiirtaa(const QWidgetList& kentat);
+
+    /// Runs `tarkastus` whenever the user moves from the field to another control of the dialog. A refusal
+    /// keeps the focus in the field; but with a `raja`, every `raja`th refusal lets it go in silence.
+    void TarkastaPoistuessa(QWidget* kentta, Tarkastus tarkastus, int raja = 0);
+
+    /// Shows the messages in turn, and puts the focus on the field.
+    void Huomauta(const QStringList& viestit, QWidget* kentta);
+
+    /// Yes, No or Cancel.
+    Answer KysyTallennetaanko();
+
+    bool focusNextPrevChild(bool eteenpain) override;
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
+    void keyPressEvent(QKeyEvent* nappain) override;
+
+    Yhteiset& m_yhteiset;
+
+private:
+    struct Vahti {
+        Tarkastus tarkastus;
+        int raja;
+        int ViestiLaskuri = 0;
+    };
+
+    bool SaakoPoistua(QWidget* kentta);
+    bool TarkastaJatetty();
+
+    Paikka m_paikka;
+    std::map<QWidget*, Vahti> m_vahdit;
+    QWidget* m_jatetty = nullptr; ///< the field that a click has just left, until its check has run
+};

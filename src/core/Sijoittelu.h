@@ -1,0 +1,23 @@
+#pragma once
+
+// Where windows were left and how wide their grids' columns were, kept between runs in twips. A window is
+// known by its object name.
+
+#include "core/Asetukset.h"
+#include "platform/Registry.h"
+
+class QWidget;
+
+enum class Paikka { Sijainti, SijaintiJaKoko };
+
+/// A window with no stored place, or one that is off today's screens, is centred.
+void PalautaIkkunanPaikka(const Registry& rekisteri, QWidget& ikkuna, Paikka paikka);
+void TallennaIkkunanPaikka(Registry& rekisteri, const QWidget& ikkuna, Paikka paikka);
+
+/// The stored or default width for each caption. `ruudukko` is a window's and a grid's name: "frmTab/GHaku".
+QList<int> PalautaSarakeLeveydet(const Registry& rekisteri, const Asetukset& asetukset,
+                                 const QString& ruudukko, const QStringList& otsikot);
+
+/// Stores each width under its caption, except those of key columns.
+void TallennaSarakeLeveydet(Registry& rekisteri, const QString& ruudukko, const QStringList& otsikot,
+                            const QList<int>& leveydet);

@@ -1,0 +1,40 @@
+#pragma once
+
+// Small helps for building windows, and for showing stored text as it is.
+
+#include <QLabel>
+#include <functional>
+
+/// A new control with its object name and tooltip; `arguments` go to its constructor.
+template <class Control, class... Arguments>
+Control* control(const QString& name, const QString& toolTip = {}, Arguments&&... arguments)
+{
+    auto* widget = new Control(std::forward<Arguments>(arguments)...);
+    widget->setObjectName(name);
+    widget->setToolTip(toolTip);
+    return widget;
+}
+
+/// Changes only the weight, so that the rest of the font still follows the parent's.
+void setBold(QWidget& widget, bool bold = true);
+
+template <class Control>
+Control* bold(Control* widget)
+{
+    setBold(*widget);
+    return widget;
+}
+
+/// A label that never takes its text for markup.
+QLabel* plainLabel(const QString& text = {}, const QString& toolTip = {});
+
+/// The tooltip that shows `text` as it is.
+QString plainToolTip(const QString& text);
+
+/// The caption of a button or menu item that shows `text` as it is, with no access key.
+QString plainCaption(QString text);
+
+/// Lets `handler` see each key press of the widget first; it returns true to swallow the key.
+void filterKeys(QWidget& widget, std::function<bool(const QKeyEvent&)> handler);
+
+bool isEnter(const QKeyEvent& key);

@@ -1,0 +1,171 @@
+#include "platform/Database.h"
+
+#include "platform/Files.h"
+#include "platform/SqliteCall.h"
+
+#include <QFileInfo>
+#include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int BusyTimeoutMs = 1000;
+
+QStringView utf16(const void* text, int bytes)
+{
+    return {static_cast<const char16_t*>(text), bytes / 2};
+}
+
+int compareCaseless(void*, int aBytes, const void* a, int bBytes, const void* b)
+{
+    return utf16(a, aBytes).compare(utf16(b, bBytes), Qt::CaseInsensitive);
+}
+
+int compareByAlphabet(void* order, int aBytes, const void* a, int bBytes, const void* b)
+{
+    return static_cast<const SortOrder*>(order)->compare(utf16(a, aBytes), utf16(b, bBytes));
+}
+
+} // namespace
+
+struct Database::Connection {
+    Connection(const QString& path, int flags)
+        : database(path.toStdString(), flags | SQLite::OPEN_NOMUTEX, BusyTimeoutMs),
+          sortOrder(database.execAndGet("PRAGMA user_version").getInt())
+    {
+        database.exec("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL; PRAGMA cache_size = -49152");
+        addCollation("caseless", compareCaseless);
+        // Without the collation, a query that sorts text fails with Error::UnknownSortOrder.
+        if (sortOrder.isKnown())
+            addCollation("alphabet", compareByAlphabet);
+    }
+
+    void addCollation(const char* name, int (*compare)(void*, int, const void*, int, const void*))
+    {
+        database.check(
+            sqlite3_create_collation(database.getHandle(), name, SQLITE_UTF16_ALIGNED, &sortOrder, compare));
+    }
+
+    SQLite::Database database;
+    SortOrder sortOrder;
+};
+
+Database::Database() = default;
+
+Database::Database(const QString& path, Access access)
+{
+    // An absolute path is never taken for a URI or for ":memory:".
+    const QFileInfo file(path);
+    const int flags = access == Access::ReadWrite ? SQLite::OPEN_READWRITE : SQLite::OPEN_READONLY;
+    m_connection = sqliteCall([&] { return std::make_unique<Connection>(file.absoluteFilePath(), flags); });
+
+    // SQLite itself does not notice a file that is cut within its last page.
+    if (file.size() % scalar("PRAGMA page_size").toInt64() != 0)
+        throw Error(SQLITE_CORRUPT);
+
+    // Writing needs the folder too, for the journal.
+    if (access == Access::ReadWrite && !(isWritable(path) && isWritable(file.canonicalPath())))
+        throw Error(Error::NotWritable);
+}
+
+Database::Database(Database&&) noexcept = default;
+
+Database& Database::operator=(Database&&) noexcept = default;
+
+Database::~Database() = default;
+
+Database Database::temporary()
+{
+    Database database;
+    database.m_connection = sqliteCall(
+        [] { return std::make_unique<Connection>("", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE); });
+    return database;
+}
+
+void Database::open(const QString& path, Access access)
+{
+    close();
+    *this = Database(path, access);
+}
+
+void Database::close()
+{
+    m_connection.reset();
+}
+
+Statement Database::prepare(const QString& sql, const Values& parameters) const
+{
+    Statement statement(connection().database, sql);
+    statement.bind(parameters);
+    return statement;
+}
+
+Result Database::query(const QString& sql, const Values& parameters) const
+{
+    return prepare(sql, parameters).fetchAll();
+}
+
+Value Database::scalar(const QString& sql, const Values& parameters) const
+{
+    Statement statement = prepare(sql, parameters);
+    return statement.step() ? statement.value(0) : Value();
+}
+
+int Database::execute(const QString& sql, const Values& parameters)
+{
+    return prepare(sql).execute(parameters);
+}
+
+void Database::transaction(const std::function<void()>& work)
+{
+    SQLite::Database& database = connection().database;
+    if (!sqlite3_get_autocommit(database.getHandle()))
+        return work();
+
+    execute("BEGIN IMMEDIATE");
+    try {
+        work();
+        execute("COMMIT");
+    } catch (...) {
+        database.tryExec("ROLLBACK"); // after some failures SQLite has rolled back already
+        throw;
+    }
+}
+
+QStringList Database::tables() const
+{
+    QStringList names;
+    for (const Row table : query("SELECT name FROM sqlite_schema WHERE type = 'table'"))
+        names << table[0].toText();
+    return names;
+}
+
+const SortOrder& Database::sortOrder() const
+{
+    return connection().sortOrder;
+}
+
+void Database::compactInto(const QString& path, int languageId)
+{
+    // A write of another program that is under way would be lost with the file that the copy replaces.
+    transaction([] {});
+    execute("VACUUM INTO ?", {QFileInfo(path).absoluteFilePath()});
+    Database(path).execute("PRAGMA user_version = " + QString::number(languageId)); // takes no parameter
+}
+
+Database::Connection& Database::connection() const
+{
+    if (!m_connection)
+        throw Error(SQLITE_MISUSE);
+    return *m_connection;
+}
+
+QString quotedName(QString name)
+{
+    return '"' + name.replace('"', "\"\"") + '"';
+}
+
+QString placeholders(qsizetype count)
+{
+    return QStringList(count, "?").join(", ");
+}

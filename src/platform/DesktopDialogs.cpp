@@ -1,0 +1,142 @@
+#include "platform/DesktopDialogs.h"
+
+#include "platform/Busy.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+
+namespace {
+
+QWidget* frontWindow()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : QApplication::activeWindow();
+}
+
+/// Shows the dialog with the normal pointer, also in the middle of long work.
+int run(QDialog& dialog)
+{
+    const OverrideCursor normalPointer(Qt::ArrowCursor);
+    return dialog.exec();
+}
+
+QMessageBox::StandardButtons standardButtons(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+QStringList nameFilters(const QString& filter)
+{
+    QStringList parts = filter.split('|', Qt::SkipEmptyParts);
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i] + " (" + parts[i + 1].replace(';', ' ').replace("*.*", "*") + ')';
+    return filters;
+}
+
+QString chooseFile(const FileRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(frontWindow(), request.title, request.folder);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.askBeforeOverwriting);
+    const QStringList filters = nameFilters(request.filter);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(request.filterIndex));
+    dialog.selectFile(request.name);
+    return run(dialog) ? QDir::toNativeSeparators(dialog.selectedFiles().value(0)) : QString();
+}
+
+} // namespace
+
+DesktopDialogs::DesktopDialogs(QString helpFile) : m_helpFile(std::move(helpFile)) {}
+
+DesktopDialogs::~DesktopDialogs()
+{
+    delete m_helpViewer;
+}
+
+Answer DesktopDialogs::ask(const Message& message)
+{
+    const bool isQuestion = message.buttons != Buttons::Ok;
+    const bool isYesOrNo = message.buttons == Buttons::YesNo || message.buttons == Buttons::YesNoCancel;
+    QMessageBox box(isQuestion ? QMessageBox::Question : QMessageBox::Information,
+                    message.title.isEmpty() ? QApplication::applicationName() : message.title,
+                    QString(message.text).remove('\r'), standardButtons(message.buttons), frontWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(isYesOrNo ? QMessageBox::Yes : QMessageBox::Ok);
+    if (!isQuestion)
+        box.setEscapeButton(QMessageBox::Ok);
+
+    if (message.helpContext > 0) {
+        QPushButton* help = box.addButton(QMessageBox::Help);
+        QObject::disconnect(help, &QPushButton::clicked, nullptr, nullptr); // so that the box stays open
+        QObject::connect(help, &QPushButton::clicked, &box, [&] { showHelp(message.helpContext); });
+    }
+
+    switch (run(box)) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+QString DesktopDialogs::chooseFileToOpen(const FileRequest& request)
+{
+    return chooseFile(request, QFileDialog::AcceptOpen);
+}
+
+QString DesktopDialogs::chooseFileToSave(const FileRequest& request)
+{
+    return chooseFile(request, QFileDialog::AcceptSave);
+}
+
+std::optional<QColor> DesktopDialogs::chooseColor(const QColor& initial)
+{
+    QColorDialog dialog(initial, frontWindow());
+    return run(dialog) ? std::optional(dialog.selectedColor()) : std::nullopt;
+}
+
+bool DesktopDialogs::choosePrinter(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, frontWindow());
+    dialog.setOption(QPrintDialog::PrintPageRange, false);
+    return run(dialog);
+}
+
+void DesktopDialogs::showHelp(int context)
+{
+    // A modal window blocks every window but its own children.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!m_helpViewer || m_helpViewer->parentWidget() != owner) {
+        delete m_helpViewer;
+        m_helpViewer = new HelpViewer(m_helpFile, owner);
+    }
+    m_helpViewer->showPage(context);
+}
+
+void DesktopDialogs::openUrl(const QUrl& url)
+{
+    QDesktopServices::openUrl(url);
+}

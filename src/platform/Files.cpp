@@ -1,0 +1,134 @@
+#include "platform/Files.h"
+
+#include "platform/Error.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <sqlite3.h>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+QString asFolder(const QString& path)
+{
+    return QDir::toNativeSeparators(path.endsWith('/') ? path : path + '/');
+}
+
+/// The path with symbolic links followed, or as it is when there is no such file.
+QString realPath(const QString& path)
+{
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() ? path : real;
+}
+
+Error cannotWrite(const QString& path)
+{
+    return {Error::NotWritable, "Tiedostoon '" + QDir::toNativeSeparators(path) + "' ei voi kirjoittaa."};
+}
+
+/// QSaveFile::commit() overlooks a failure of its own flush and sync, which is where a full disk shows.
+void syncFile(QFileDevice& file)
+{
+    bool synced = file.error() == QFileDevice::NoError && file.flush();
+#ifdef Q_OS_UNIX
+    synced = synced && ::fsync(file.handle()) == 0;
+#endif
+    if (!synced)
+        throw cannotWrite(file.fileName());
+}
+
+/// A rename outlives a power cut only once its folder is on the disk.
+void syncFolderOf([[maybe_unused]] const QString& path)
+{
+#ifdef Q_OS_UNIX
+    if (const int folder = ::open(QFile::encodeName(QFileInfo(path).canonicalPath()), O_RDONLY);
+        folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+#endif
+}
+
+void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write,
+                 const std::function<void()>& beforeRename)
+{
+    QSaveFile file(path);
+    if ((QFile::exists(path) && !isWritable(path)) || !file.open(QIODevice::WriteOnly))
+        throw cannotWrite(path);
+    write(file);
+    syncFile(file);
+    beforeRename();
+    if (!file.commit())
+        throw cannotWrite(path);
+    syncFolderOf(path);
+}
+
+void removeJournalsOf(const QString& database)
+{
+    for (const char* ending : {"-journal", "-wal", "-shm"})
+        QFile::remove(realPath(database) + ending);
+}
+
+} // namespace
+
+QString OhjelmanHakemisto()
+{
+    return asFolder(QCoreApplication::applicationDirPath());
+}
+
+QString workFolderFor(const QString& programFolder)
+{
+    if (isWritable(programFolder))
+        return programFolder;
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir().mkpath(dataFolder);
+    return asFolder(dataFolder);
+}
+
+QString HakemistoPolusta(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    const QString folder = QFileInfo(path).absolutePath();
+    return QDirIterator(folder, QDir::Files).hasNext() ? asFolder(folder) : QString();
+}
+
+bool isWritable(const QString& path)
+{
+    // The system lets root write anything; a file that nobody else may write is still meant to stay as it is.
+    constexpr auto anyone = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    const QFileInfo file(path);
+    return file.isWritable() && (file.permissions() & anyone);
+}
+
+void writeFile(const QString& path, const std::function<void(QIODevice&)>& write)
+{
+    replaceFile(path, write, [] {});
+}
+
+void copyDatabaseFile(const QString& source, const QString& target)
+{
+    const auto copy = [&](QIODevice& output) {
+        constexpr qint64 pieceSize = 1 << 20;
+        QFile input(source);
+        input.open(QIODevice::ReadOnly);
+        while (input.error() == QFile::NoError && !input.atEnd())
+            output.write(input.read(pieceSize));
+        if (input.error() != QFile::NoError)
+            throw Error(SQLITE_IOERR, "Tiedostoa '" + QDir::toNativeSeparators(source) + "' ei voi lukea.");
+    };
+    replaceFile(target, copy, [&] { removeJournalsOf(target); });
+}
+
+void removeDatabaseFile(const QString& path)
+{
+    removeJournalsOf(path);
+    QFile::remove(path);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+// Folders, and writing files so that a failure or a crash leaves the earlier file whole.
+
+#include <QString>
+#include <functional>
+
+class QIODevice;
+
+/// The folder of the executable, ending in a separator.
+QString OhjelmanHakemisto();
+
+/// Where working files go, ending in a separator: `programFolder` if it can be written, else the user's own
+/// data folder for the program.
+QString workFolderFor(const QString& programFolder);
+
+/// The folder of `path`, ending in a separator; empty when that folder is missing or holds no files.
+QString HakemistoPolusta(const QString& path);
+
+/// Whether the user may write the file or folder, and it is not marked read-only.
+bool isWritable(const QString& path);
+
+/// Has `write` fill a temporary file beside `path`, syncs it and renames it to `path`. A file that was there
+/// keeps its permissions, and a symbolic link is followed. Throws Error::NotWritable.
+void writeFile(const QString& path, const std::function<void(QIODevice&)>& write);
+
+/// Replaces `target` by a copy of the closed database `source` as writeFile() does, and leaves no journal of
+/// the earlier file to be played back into the new one.
+void copyDatabaseFile(const QString& source, const QString& target);
+
+/// Removes a closed database and its journal, if they are there.
+void removeDatabaseFile(const QString& path);

@@ -1,0 +1,36 @@
+#include "platform/HelpViewer.h"
+
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDir>
+#include <QScreen>
+#include <QTextBrowser>
+
+HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent)
+    : QDialog(parent), m_browser(new QTextBrowser)
+{
+    setWindowTitle(QApplication::applicationName() + " - Ohje");
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(QSize(toPixels(9600), toPixels(8400)).boundedTo(screen()->availableSize() * 0.9));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(m_browser);
+
+    m_browser->setFont(designFont(9.75));
+    m_browser->document()->setDocumentMargin(toPixels(240));
+    if (QFile file(helpFile); file.open(QIODevice::ReadOnly))
+        m_browser->setHtml(QString::fromUtf8(file.readAll()));
+    else
+        m_browser->setPlainText("Ohjetiedostoa '" + QDir::toNativeSeparators(helpFile) + "' ei löydy.");
+}
+
+void HelpViewer::showPage(int context)
+{
+    show();
+    raise();
+    activateWindow();
+    m_browser->scrollToAnchor(QString::number(context));
+}

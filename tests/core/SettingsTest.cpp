@@ -1,0 +1,78 @@
+#include "core/Sijoittelu.h"
+#include "platform/Twips.h"
+#include "support/LogbookTest.h"
+
+#include <QScreen>
+#include <QWidget>
+
+using testing::ElementsAre;
+
+namespace {
+
+using SettingsTest = LogbookTest;
+
+TEST_F(SettingsTest, ComeBackFromTheFileAsTheyWere)
+{
+    const Asetukset changed{.Oletuskala = "@Säyne, iso",
+                            .EdellinenKanta = "/kalat ä/loki.mdb",
+                            .VapojenMukaan = false,
+                            .Sarakevali = 0,
+                            .RaporttiFontti = 7.5,
+                            .NappienTekstit = false,
+                            .VieheenNimeen = {"Savy", "", "Pituus"},
+                            .Valimerkki = ", ",
+                            .TekstiVarit = {1, 2, WindowTextColor, 4},
+                            .ViimeisinHakemisto = "/kalat ä/",
+                            .NaytettavatKentat = "010101010101010101"};
+    {
+        Registry written(path("written.ini"));
+        TallennaAsetukset(written, changed);
+    }
+    QFile::copy(path("written.ini"), path("read.ini"));
+    EXPECT_EQ(LueAsetukset(Registry(path("read.ini"))), changed);
+    EXPECT_THAT(QString(contentsOf(path("read.ini"))), HasText("Color2=-2147483640"));
+}
+
+TEST_F(SettingsTest, UnusableValuesTakeTheirDefaults)
+{
+    makeFile(path("bad.ini"),
+             "Sarakevali=99999\nRaporttiFontti=nan\nColor0=punainen\nColor1=99999999999\n"
+             "VapojenMukaan=false\nVieheenNimeen1=1 FROM Kalat --\nVieheenNimeen2=Malli\n\1[\xff");
+    EXPECT_EQ(LueAsetukset(Registry(path("bad.ini"))), Asetukset());
+}
+
+TEST_F(SettingsTest, AWindowReturnsToItsPlaceOrElseOntoTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const auto restored = [&] {
+        QWidget window;
+        window.setObjectName("frmMain");
+        PalautaIkkunanPaikka(registry, window, Paikka::SijaintiJaKoko);
+        return window.geometry();
+    };
+    EXPECT_EQ(restored().size(), screen.size() * 0.7);
+
+    QWidget window;
+    window.setObjectName("frmMain");
+    window.setGeometry(31, 47, 500, 400);
+    window.show();
+    TallennaIkkunanPaikka(registry, window, Paikka::SijaintiJaKoko);
+    EXPECT_EQ(restored(), window.geometry());
+
+    window.move(4000, 100);
+    TallennaIkkunanPaikka(registry, window, Paikka::SijaintiJaKoko);
+    EXPECT_GT(registry.LueRekisteriArvo("frmMain", "XPos").toInt(), 32767);
+    EXPECT_TRUE(screen.contains(restored()));
+    EXPECT_EQ(restored().size(), window.size());
+}
+
+TEST_F(SettingsTest, ColumnWidthsGoByCaption)
+{
+    settings.VieheenNimeen = {"VieheenNimi", "Savy", "Pituus"};
+    TallennaSarakeLeveydet(registry, "frmTab/GHaku", {"KalaID", "Klo", "Lohi/taimen"}, {10, 50, 40000});
+    EXPECT_THAT(PalautaSarakeLeveydet(registry, settings, "frmTab/GHaku",
+                                      {"KalaID", "Klo", "Lohi/taimen", "Viehe", "Aloitusaika"}),
+                ElementsAre(750, 50, 40000, 2700, 1400));
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#include "platform/DesktopDialogs.h"
+#include "platform/MaskedEdit.h"
+#include "platform/NotesEdit.h"
+#include "support/Printers.h"
+#include "support/Widgets.h"
+
+#include <QClipboard>
+#include <QMessageBox>
+#include <QTextBrowser>
+
+namespace {
+
+TEST(MaskedEditTest, KeepsBlanksAndTakesASignOnlyWhenAllowed)
+{
+    MaskedEdit date("99.99.9999");
+    showActive(date);
+    EXPECT_EQ(date.value(), "  .  .    ");
+    type("-5.x6.98");
+    EXPECT_EQ(date.value(), "5 .6 .98  ");
+
+    EXPECT_TRUE(date.setValue(" 1. 2.2000"));
+    EXPECT_FALSE(date.setValue("1.2.2000"));
+    EXPECT_TRUE(date.isBlank());
+
+    MaskedEdit temperature("999");
+    temperature.allowSign();
+    showActive(temperature);
+    temperature.setFocus();
+    type("-7");
+    EXPECT_EQ(temperature.number(), -7);
+}
+
+TEST(NotesEditTest, CountsAndGivesLineBreaksAsStored)
+{
+    NotesEdit notes(6);
+    showActive(notes);
+    notes.setNotes("a\nb");
+    EXPECT_EQ(notes.notes(), "a\nb");
+
+    type("x\n");
+    EXPECT_EQ(notes.notes(), "xa\r\nb");
+    QApplication::clipboard()->setText("123");
+    notes.paste();
+    EXPECT_EQ(notes.notes(), "x1a\r\nb");
+}
+
+TEST(DesktopDialogsTest, HelpOpensOverAMessageBoxAndLeavesItOpen)
+{
+    DesktopDialogs dialogs("no such file");
+    Answer answer = Answer::Cancel;
+    inDialog(
+        [&] {
+            answer = dialogs.ask({"<b>&", Buttons::YesNo, {}, 11});
+        },
+        [](QDialog& dialog) {
+            auto& box = dynamic_cast<QMessageBox&>(dialog);
+            box.button(QMessageBox::Help)->click();
+            EXPECT_TRUE(box.isVisible());
+            ASSERT_TRUE(box.findChild<QTextBrowser*>());
+            EXPECT_THAT(box.findChild<QTextBrowser*>()->toPlainText(), HasText("ei löydy"));
+            box.button(QMessageBox::No)->click();
+        });
+    EXPECT_EQ(answer, Answer::No);
+}
+
+} // namespace

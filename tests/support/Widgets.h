@@ -1,0 +1,41 @@
+#pragma once
+
+// Driving real widgets as a user would.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QTest>
+#include <functional>
+#include <stdexcept>
+
+/// The control with that object name.
+template <class Control = QWidget>
+Control& child(const QObject& parent, const QString& name)
+{
+    auto* found = parent.findChild<Control*>(name);
+    if (!found)
+        throw std::runtime_error("no control named " + name.toStdString());
+    return *found;
+}
+
+/// Shows the window and waits until it has the focus.
+void showActive(QWidget& window);
+
+/// The object name of the control that has the focus.
+QString focusName();
+
+/// Types into whatever has the focus at each key. "\n" is Enter, "\t" is Tab and "\033" is Esc.
+void type(const QString& keys);
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+
+void click(QWidget& control);
+
+/// Chooses the entry with that text, as from the opened list.
+void choose(QComboBox& list, const QString& text);
+
+QStringList entriesOf(const QComboBox& list);
+
+/// Runs `command`, which must open a modal dialog, and calls `use` inside that dialog. A dialog that `use`
+/// leaves open is closed without a question.
+void inDialog(const std::function<void()>& command, const std::function<void(QDialog&)>& use);
