@@ -1,0 +1,14 @@
+#pragma once
+
+// The commands that put a report's text or the chart's picture on paper or into a file. Each asks the user
+// where, is silent when the user cancels, and tells of its own failure.
+
+#include "core/Yhteiset.h"
+
+#include <QImage>
+
+/// Prints the picture as large as the page takes it, and leaves it on the clipboard.
+void TulostaChart(Yhteiset& yhteiset, const QImage& kuva);
+
+/// Saves the picture as a bitmap, and leaves it on the clipboard.
+void TallennaKuva(Yhteiset& yhteiset, const QImage& kuva);
