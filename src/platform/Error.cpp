@@ -9,6 +9,8 @@ QString usualDescription(int number)
     switch (number) {
     case Error::Overflow:
         return "Ylivuoto: luku on liian suuri.";
+    case Error::NotFound:
+        return "Tietoa ei löydy tietokannasta.";
     case Error::NotWritable:
         return "Tiedostoon ei voi kirjoittaa.";
     case Error::StillReferenced:

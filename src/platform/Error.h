@@ -8,6 +8,7 @@
 class Error : public std::exception {
 public:
     static constexpr int Overflow = 6;
+    static constexpr int NotFound = 12;
     static constexpr int NotWritable = 3043;
     static constexpr int StillReferenced = 3200;
     static constexpr int UnknownSortOrder = 3228;

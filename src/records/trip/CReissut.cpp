@@ -1,0 +1,132 @@
+#include "records/trip/CReissut.h"
+
+#include "core/Taulut.h"
+#include "platform/Error.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Oletusvuosi = 1999;
+
+const QString Kentat = "ReissunAlku, ReissunLoppu, VesistoID, SaatilaID, IlmanLT, VedenLT, IPaine, IKosteus, "
+                       "TSuuntaID, TNopeusID, Vapamaara, Muuta";
+
+struct Ehto {
+    QString sql;
+    Values arvot;
+};
+
+/// The range lets the index of start times find the trips, and give them in order.
+Ehto Vuosiehto(QList<int> vuodet)
+{
+    if (vuodet.isEmpty())
+        vuodet << Oletusvuosi;
+    const auto [vanhin, uusin] = std::ranges::minmax(vuodet);
+    Values arvot = {makeDateTime(vanhin, 1, 1), makeDateTime(uusin, 12, 31, 23, 59, 59)};
+    arvot.insert(arvot.end(), vuodet.begin(), vuodet.end());
+    return {"ReissunAlku BETWEEN ? AND ? AND CAST(substr(ReissunAlku, 1, 4) AS INTEGER) IN (" +
+                placeholders(vuodet.size()) + ")",
+            arvot};
+}
+
+template <class Luku>
+std::optional<Luku> Valinnainen(const Value& arvo)
+{
+    if (arvo.isNull())
+        return std::nullopt;
+    if constexpr (std::is_same_v<Luku, int>)
+        return arvo.toInt();
+    else
+        return arvo.toDouble();
+}
+
+void KopioiTyotaulut(Database& kanta, int avain)
+{
+    kanta.execute("DELETE FROM Tauot WHERE Avain = ?", {avain});
+    kanta.execute(
+        "INSERT INTO Tauot (Avain, TaukoAlku, TaukoLoppu) SELECT ?, TaukoAlku, TaukoLoppu FROM tmpTauot",
+        {avain});
+    kanta.execute("DELETE FROM MKaverit WHERE Avain = ?", {avain});
+    kanta.execute("INSERT INTO MKaverit (Avain, KaveriID) SELECT ?, MKaveriID FROM tmpMKaverit", {avain});
+}
+
+} // namespace
+
+CReissut CReissut::Uusi(const Database& kanta)
+{
+    return {.Avain = SeuraavaID(kanta, "Reissut", "Avain")};
+}
+
+CReissut CReissut::Lue(const Database& kanta, int avain)
+{
+    const Result rivit = kanta.query("SELECT " + Kentat + " FROM Reissut WHERE Avain = ?", {avain});
+    if (rivit.isEmpty())
+        throw Error(Error::NotFound);
+    const Row rivi = rivit[0];
+    return {.Muokkaus = true,
+            .Avain = avain,
+            .ReissunAlku = rivi["ReissunAlku"].toDateTime(),
+            .ReissunLoppu = rivi["ReissunLoppu"].toDateTime(),
+            .VesistoID = rivi["VesistoID"].toInt(),
+            .SaatilaID = rivi["SaatilaID"].toInt(),
+            .IlmanLT = Valinnainen<double>(rivi["IlmanLT"]),
+            .VedenLT = Valinnainen<double>(rivi["VedenLT"]),
+            .IPaine = Valinnainen<double>(rivi["IPaine"]),
+            .IKosteus = Valinnainen<double>(rivi["IKosteus"]),
+            .TSuuntaID = Valinnainen<int>(rivi["TSuuntaID"]),
+            .TNopeusID = Valinnainen<int>(rivi["TNopeusID"]),
+            .VapaMaara = Valinnainen<int>(rivi["Vapamaara"]),
+            .Muuta = rivi["Muuta"].toText()};
+}
+
+bool CReissut::LisaaReissuKantaan(Database& kanta) const
+{
+    const Value vapoja = VapaMaara > 0 ? VapaMaara : std::nullopt;
+    const Values arvot = {ReissunAlku, ReissunLoppu, VesistoID, SaatilaID, IlmanLT, VedenLT, IPaine,
+                          IKosteus,    TSuuntaID,    TNopeusID, vapoja,    Muuta,   Avain};
+    const QString paikat = placeholders(qsizetype(arvot.size()) - 1);
+    const QString sql = Muokkaus ? "UPDATE Reissut SET (%1) = (%2) WHERE Avain = ?"
+                                 : "INSERT INTO Reissut (%1, Avain) VALUES (%2, ?)";
+    bool kirjoitettu = false;
+    kanta.transaction([&] {
+        kirjoitettu = kanta.execute(sql.arg(Kentat, paikat), arvot) > 0;
+        if (kirjoitettu)
+            KopioiTyotaulut(kanta, Avain);
+    });
+    return kirjoitettu;
+}
+
+void CReissut::Poista(Database& kanta, int avain)
+{
+    kanta.transaction([&] {
+        for (const QString taulu : {"Tauot", "MKaverit", "Kuvat", "Tietueet", "Reissut"})
+            kanta.execute("DELETE FROM " + taulu + " WHERE Avain = ?", {avain});
+    });
+}
+
+Result CReissut::HaeReissut(const Database& kanta, const QList<int>& vuodet)
+{
+    // This is the first list to be read, so an unknown sort order comes to light as the logbook opens.
+    kanta.sortOrder().requireKnown();
+
+    const Ehto ehto = Vuosiehto(vuodet);
+    return kanta.query(
+        "SELECT Avain, ReissunAlku, ReissunLoppu, Vesisto, Saatila, IlmanLT, VedenLT, IPaine, IKosteus, "
+        "TSuunta, TNopeus, Vapamaara, "
+        "(SELECT count(*) FROM Tietueet WHERE Tietueet.Avain = Reissut.Avain) AS Kaloja "
+        "FROM Reissut JOIN Vesistot USING (VesistoID) JOIN Saatilat USING (SaatilaID) "
+        "LEFT JOIN TSuunnat USING (TSuuntaID) LEFT JOIN TNopeudet USING (TNopeusID) "
+        "WHERE " +
+            ehto.sql + " ORDER BY ReissunAlku, Avain",
+        ehto.arvot);
+}
+
+int CReissut::GetKalastuspaivat(const Database& kanta, const QList<int>& vuodet)
+{
+    const Ehto ehto = Vuosiehto(vuodet);
+    return kanta
+        .scalar("SELECT count(DISTINCT substr(ReissunAlku, 1, 10)) FROM Reissut WHERE " + ehto.sql,
+                ehto.arvot)
+        .toInt();
+}
