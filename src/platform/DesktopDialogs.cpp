@@ -81,6 +81,8 @@ Answer DesktopDialogs::ask(const Message& message)
                     QString(message.text).remove('\r'), standardButtons(message.buttons), frontWindow());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(isYesOrNo ? QMessageBox::Yes : QMessageBox::Ok);
+    if (message.defaultsToNo)
+        box.setDefaultButton(QMessageBox::No);
     if (!isQuestion)
         box.setEscapeButton(QMessageBox::Ok);
 

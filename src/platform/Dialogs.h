@@ -14,8 +14,9 @@ enum class Answer { Ok, Cancel, Yes, No };
 struct Message {
     QString text;
     Buttons buttons = Buttons::Ok;
-    QString title;       ///< the program's name when empty
-    int helpContext = 0; ///< above 0, adds a Help button that opens this page
+    QString title;             ///< the program's name when empty
+    int helpContext = 0;       ///< above 0, adds a Help button that opens this page
+    bool defaultsToNo = false; ///< for a question whose Yes destroys something
 };
 
 struct FileRequest {

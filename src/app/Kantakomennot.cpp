@@ -1,0 +1,153 @@
+#include "app/Kantakomennot.h"
+
+#include "core/Taulut.h"
+#include "platform/Busy.h"
+#include "platform/Files.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr const char* Suodatin = "Tietokantatiedostot *.mdb|*.mdb";
+
+constexpr const char* KirjoitussuojanViesti =
+    "Tietokantaa ei voida muokata. Jos tiedosto on levykkeellä,\n"
+    "tarkista ettei levyke ole kirjoitussuojattu. Jos tiedosto on esim. CD:llä,\n"
+    "siirrä se kovalevylle (esim. C:\\), jotta ohjelma pystyisi käsittelemään sitä.";
+
+constexpr const char* KelvottomanViesti = "Valittu tietokanta ei ole kelvollinen Tarvelo-\n"
+                                          "ohjelman tietokantatiedosto. Valitse joku toinen tiedosto.";
+
+QString VapaaNimi(const QDir& hakemisto)
+{
+    for (int numero = 1;; ++numero) {
+        const QString nimi = "Uusi" + QString::number(numero) + ".mdb";
+        if (!hakemisto.exists(nimi))
+            return nimi;
+    }
+}
+
+} // namespace
+
+Kantakomennot::Kantakomennot(Yhteiset& yhteiset, QWidget* ikkuna) : m_yhteiset(yhteiset), m_ikkuna(ikkuna) {}
+
+void Kantakomennot::AvaaEdellinenKanta()
+{
+    const QString polku = m_yhteiset.asetukset.EdellinenKanta;
+    if (QFileInfo(polku).isFile() && TarkistaKanta(polku) == Tarkistus::Kelpaa)
+        Avaa(polku);
+}
+
+void Kantakomennot::AvaaKanta()
+{
+    for (QString polku = ValitseKanta(); !polku.isEmpty(); polku = ValitseKanta()) {
+        SuljeKaikki();
+        switch (TarkistaKanta(polku)) {
+        case Tarkistus::Kelpaa:
+            return OtaKayttoon(polku);
+        case Tarkistus::Paivittamatta:
+            return;
+        case Tarkistus::Kirjoitussuojattu:
+            m_yhteiset.dialogit.tell(KirjoitussuojanViesti);
+            break;
+        case Tarkistus::EiKelpaa:
+            m_yhteiset.dialogit.tell(KelvottomanViesti);
+            break;
+        }
+    }
+}
+
+void Kantakomennot::LuoUusiKanta()
+{
+    if (!m_yhteiset.TarkistaPohja())
+        return;
+    const QString polku = ValitseUusiNimi();
+    if (polku.isEmpty())
+        return;
+
+    SuljeKaikki();
+    copyDatabaseFile(m_yhteiset.Pohja(), polku);
+    m_yhteiset.asetukset.ViimeisinHakemisto = HakemistoPolusta(polku);
+    m_yhteiset.asetukset.EdellinenKanta = polku;
+    OtaKayttoon(polku);
+}
+
+void Kantakomennot::SuljeKanta()
+{
+    SuljeKaikki();
+    m_yhteiset.asetukset.EdellinenKanta.clear();
+}
+
+void Kantakomennot::OtaKayttoon(const QString& polku)
+{
+    Avaa(polku);
+    TarkistaOletuskala(m_yhteiset.Tietokanta, m_yhteiset.asetukset);
+}
+
+void Kantakomennot::SuljeKaikki()
+{
+    emit Sulkeutuu();
+    m_yhteiset.Tietokanta.close();
+    m_yhteiset.KannanNimi.clear();
+    emit Vaihtui();
+}
+
+/// Empty unless the user chose a file that exists.
+QString Kantakomennot::ValitseKanta()
+{
+    Asetukset& asetukset = m_yhteiset.asetukset;
+    const QString polku = m_yhteiset.dialogit.chooseFileToOpen(
+        {.title = "Käytettävä tietokanta", .folder = asetukset.ViimeisinHakemisto, .filter = Suodatin});
+    if (polku.isEmpty())
+        return {};
+    if (!QFileInfo(polku).isFile()) {
+        m_yhteiset.dialogit.tell("Tiedostoa " + polku + " ei löytynyt");
+        return {};
+    }
+    asetukset.ViimeisinHakemisto = HakemistoPolusta(polku);
+    asetukset.EdellinenKanta = polku;
+    return polku;
+}
+
+/// Empty when the user cancels. The file dialog cannot ask about overwriting, as it does not know the ending.
+QString Kantakomennot::ValitseUusiNimi()
+{
+    const QString hakemisto = m_yhteiset.asetukset.ViimeisinHakemisto;
+    const FileRequest pyynto{.title = "Anna nimi luotavalle tietokantatiedostolle",
+                             .folder = hakemisto,
+                             .filter = Suodatin,
+                             .name = VapaaNimi(hakemisto),
+                             .askBeforeOverwriting = false};
+    for (;;) {
+        const QString nimi = m_yhteiset.dialogit.chooseFileToSave(pyynto);
+        if (nimi.isEmpty())
+            return {};
+        const QString polku = QDir::toNativeSeparators(
+            QDir(hakemisto).absoluteFilePath(nimi.endsWith(".mdb") ? nimi : nimi + ".mdb"));
+        const Message kysymys{.text = "Tiedosto " + polku + " on jo olemassa.\n" +
+                                      "Haluatko korvata sen tyhjällä tietokannalla?",
+                              .buttons = Buttons::YesNo,
+                              .defaultsToNo = true};
+        if (!QFileInfo::exists(polku) || m_yhteiset.dialogit.ask(kysymys) == Answer::Yes)
+            return polku;
+    }
+}
+
+/// Offers to upgrade a logbook that cannot be used as it is. The file is left closed.
+Kantakomennot::Tarkistus Kantakomennot::TarkistaKanta(const QString& polku)
+{
+    try {
+        return Database(polku).tables().contains("Vieheet") ? Tarkistus::Kelpaa : Tarkistus::EiKelpaa;
+    } catch (const Error& virhe) {
+        return virhe.number() == Error::NotWritable ? Tarkistus::Kirjoitussuojattu : Tarkistus::EiKelpaa;
+    }
+}
+
+void Kantakomennot::Avaa(const QString& polku)
+{
+    const Hourglass tiimalasi;
+    m_yhteiset.Tietokanta.open(polku);
+    m_yhteiset.KannanNimi = polku;
+    emit Vaihtui();
+}

@@ -1,0 +1,99 @@
+#include "app/Tiivistys.h"
+
+#include "platform/Busy.h"
+#include "platform/Files.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+
+namespace {
+
+/// The sort order of each repair attempt.
+constexpr std::array Korjausjarjestykset = {SortOrder::Spanish, SortOrder::English, SortOrder::Finnish};
+
+Message Tiivistyskysymys()
+{
+    return {"Toimenpide järjestää tietokannan uudelleen,\n"
+            "ja samalla tiedoston koko pienee.\n"
+            "Haluatko jatkaa?",
+            Buttons::YesNo, "Tietokannan tiivistys", TiivistyksenOhje};
+}
+
+Message Korjauskysymys(const Error& virhe)
+{
+    return {"Error " + virhe.text(": ") +
+                "\n\n"
+                "Ilmeisesti dll-tiedostoihin liittyvien ongelmien takia\n"
+                "tietokannan lajittelujärjestys ei kelpaa koneelle. Ongelmaa \n"
+                "voidaan yrittää korjata järjestämällä tietokanta uudelleen.\n"
+                "Haluatko yrittää toimenpidettä?",
+            Buttons::YesNo};
+}
+
+Message Luovutusviesti()
+{
+    return {.text = "Ongelmaa ei saatu korjattua, vaikka tietokantaa\n"
+                    "yritettiin järjestää kolmella eri tavalla. Ohjelmaa\n"
+                    "ei voida käyttää tässä tilassa, jos virhettä ei saada \n"
+                    "korjattua. Lue ohjeista lisätietoa ongelmasta.",
+            .helpContext = VirheidenOhje};
+}
+
+} // namespace
+
+Tiivistys::Tiivistys(Yhteiset& yhteiset, Kantakomennot& kanta) : m_yhteiset(yhteiset), m_kanta(kanta) {}
+
+bool Tiivistys::TiivistaTietokanta(int yritys)
+{
+    Dialogs& dialogit = m_yhteiset.dialogit;
+    if (yritys == 0 && dialogit.ask(Tiivistyskysymys()) != Answer::Yes)
+        return false;
+
+    const QString polku = m_yhteiset.KannanNimi;
+    const int jarjestys =
+        yritys == 0 ? m_yhteiset.Tietokanta.sortOrder().languageId() : Korjausjarjestykset.at(yritys - 1);
+    const Hourglass tiimalasi;
+    m_kanta.SuljeKaikki();
+    try {
+        TiivistaTiedosto(polku, jarjestys);
+    } catch (const Error& virhe) {
+        dialogit.tell("Virhe: " + virhe.text(", ") + "\nOngelmia tietokannan tiivistyksessä.");
+    }
+    QFile::remove(m_yhteiset.tyohakemisto + "pictmp.tmp");
+
+    try {
+        m_kanta.OtaKayttoon(polku);
+        return true;
+    } catch (const Error& virhe) {
+        m_kanta.SuljeKaikki();
+        dialogit.tell(virhe.text(" : "));
+        return false;
+    }
+}
+
+void Tiivistys::KorjaaLajittelujarjestys(const Error& virhe)
+{
+    const int yritys = ++m_korjausYritykset;
+    if (yritys == 1) {
+        if (m_yhteiset.dialogit.ask(Korjauskysymys(virhe)) != Answer::Yes || !TiivistaTietokanta(yritys))
+            emit LopetaHeti();
+    } else if (yritys <= std::ssize(Korjausjarjestykset)) {
+        TiivistaTietokanta(yritys);
+    } else {
+        m_yhteiset.dialogit.ask(Luovutusviesti());
+        emit LopetaHeti();
+    }
+}
+
+void Tiivistys::TiivistaTiedosto(const QString& polku, int jarjestys)
+{
+    const QString valiaikainen = m_yhteiset.tyohakemisto + "TTTemp.mdb";
+    // Someone who has rescued a logbook from the working file may be using that very file.
+    if (QFileInfo(valiaikainen) == QFileInfo(polku))
+        throw Error(Error::NotWritable, "Tietokannalla on sama nimi kuin tiivistyksen työtiedostolla.");
+
+    removeDatabaseFile(valiaikainen);
+    const auto siivous = qScopeGuard([&] { removeDatabaseFile(valiaikainen); });
+    Database(polku).compactInto(valiaikainen, jarjestys);
+    copyDatabaseFile(valiaikainen, polku);
+}

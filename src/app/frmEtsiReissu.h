@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Lomake.h"
+
+class MaskedEdit;
+
+/// Asks for the date of the trip to show.
+class frmEtsiReissu : public Lomake {
+public:
+    frmEtsiReissu(Yhteiset& yhteiset, QWidget* parent);
+
+    /// Runs the dialog. Gives nothing if it is cancelled, or if the date is refused with a message.
+    std::optional<DateTime> KysyPvm();
+
+private:
+    MaskedEdit* m_pvm;
+};
