@@ -36,6 +36,22 @@ CGrid::CGrid(Yhteiset& yhteiset, Laji laji, QWidget* parent)
 
 void CGrid::Nayta(Result rivit, int valittava)
 {
+    m_jarjestys.clear();
+    NaytaJarjestyksessa(std::move(rivit), valittava);
+}
+
+void CGrid::Virkista(Result rivit, const QString& avain)
+{
+    const auto vanha = Nykyinen();
+    if (!vanha || rivit.isEmpty())
+        return Nayta(std::move(rivit));
+    rivit.sort(m_jarjestys, m_yhteiset.Tietokanta.sortOrder());
+    const int rivi = rivit.find(avain, (*vanha)[avain]);
+    NaytaJarjestyksessa(std::move(rivit), rivi >= 0 ? rivi : vanha->index());
+}
+
+void CGrid::NaytaJarjestyksessa(Result rivit, int valittava)
+{
     const int vieritys = rivit.columns() == Rivit().columns() ? horizontalScrollBar()->value() : 0;
     {
         const QScopedValueRollback asetellaan(m_asetellaan, true);
@@ -93,7 +109,8 @@ void CGrid::ColClick(const QString& kentta)
         const Hourglass tiimalasi;
         Result rivit = Rivit();
         rivit.sort(avaimet, m_yhteiset.Tietokanta.sortOrder());
-        Nayta(std::move(rivit));
+        m_jarjestys = avaimet;
+        NaytaJarjestyksessa(std::move(rivit), 0);
     } catch (const Error& virhe) {
         if (virhe.number() != Error::UnknownSortOrder)
             throw;

@@ -18,6 +18,10 @@ public:
     /// Shows the rows in columns of their stored widths, with row `valittava` or else the first selected.
     void Nayta(Result rivit, int valittava = 0);
 
+    /// Shows fresh rows of the same list in the user's order. The selection stays on the row with the same
+    /// value in column `avain`, or in its place if that row is gone.
+    void Virkista(Result rivit, const QString& avain);
+
     /// For the search grid; takes effect at the next Nayta().
     void AsetaHakutila(const Hakutila& tila) { m_hakutila = tila; }
 
@@ -66,6 +70,7 @@ protected:
 
 private:
     QString Rekisteriavain() const { return "frmTab/" + objectName(); }
+    void NaytaJarjestyksessa(Result rivit, int valittava);
     void GetRegSettings();
     void SetRegSettings();
     void MuokkaaSarakkeet();
@@ -76,9 +81,10 @@ private:
     Yhteiset& m_yhteiset;
     Laji m_laji;
     Hakutila m_hakutila;
-    QStringList m_leveyksienNimet; ///< the names under which the widths are stored
-    QList<int> m_leveydet;         ///< in twips
-    QString m_edellinenLajittelu;  ///< the field that the last click sorted descending
-    bool m_asetellaan = false;     ///< a column that changes its width now does so by no wish of the user's
-    bool m_vedetaan = false;       ///< a mouse button is down on the headers
+    QList<Result::SortKey> m_jarjestys; ///< how the user has sorted the rows on show
+    QStringList m_leveyksienNimet;      ///< the names under which the widths are stored
+    QList<int> m_leveydet;              ///< in twips
+    QString m_edellinenLajittelu;       ///< the field that the last click sorted descending
+    bool m_asetellaan = false; ///< a column that changes its width now does so by no wish of the user's
+    bool m_vedetaan = false;   ///< a mouse button is down on the headers
 };

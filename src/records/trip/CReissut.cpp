@@ -122,6 +122,16 @@ Result CReissut::HaeReissut(const Database& kanta, const QList<int>& vuodet)
         ehto.arvot);
 }
 
+int CReissut::PaivanEnsimmainen(const Database& kanta, DateTime paiva)
+{
+    const DateTime alku = startOfDay(paiva);
+    return kanta
+        .scalar(
+            "SELECT Avain FROM Reissut WHERE ReissunAlku >= ? AND ReissunAlku < ? ORDER BY ReissunAlku, Avain",
+            {alku, DateTime(alku + std::chrono::days(1))})
+        .toInt();
+}
+
 int CReissut::GetKalastuspaivat(const Database& kanta, const QList<int>& vuodet)
 {
     const Ehto ehto = Vuosiehto(vuodet);

@@ -36,6 +36,9 @@ struct CReissut {
     /// No years at all stands for 1999.
     static Result HaeReissut(const Database& kanta, const QList<int>& vuodet);
 
+    /// The key of the first trip that starts on the day, or 0.
+    static int PaivanEnsimmainen(const Database& kanta, DateTime paiva);
+
     /// On how many different days those trips start.
     static int GetKalastuspaivat(const Database& kanta, const QList<int>& vuodet);
 };

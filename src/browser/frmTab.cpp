@@ -1,0 +1,187 @@
+#include "browser/frmTab.h"
+
+#include "browser/Apurit.h"
+#include "core/ModDateTime.h"
+#include "platform/Controls.h"
+
+#include <QBoxLayout>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
+
+frmTab::frmTab(Yhteiset& yhteiset, CToolBar& tyokalurivi, QWidget* parent)
+    : QWidget(parent),
+      m_yhteiset(yhteiset),
+      m_tyokalurivi(tyokalurivi),
+      m_valilehdet(control<QTabWidget>("Tab1")),
+      m_reissut(new ReissutSivu(yhteiset)),
+      m_vieheet(new VieheetSivu(yhteiset)),
+      m_oheistiedot(new OheistiedotSivu(yhteiset))
+{
+    setObjectName("frmTab");
+    auto* asettelu = new QVBoxLayout(this);
+    asettelu->setContentsMargins(0, toPixels(30), 0, 0);
+    asettelu->addWidget(m_valilehdet);
+
+    m_valilehdet->tabBar()->setFont(designFont(yhteiset.PienetFontit ? 9 : 8, QFont::Bold));
+    m_valilehdet->addTab(m_reissut, "&Reissut");
+    m_valilehdet->addTab(m_vieheet, "&Vieheet");
+    m_valilehdet->addTab(m_oheistiedot, "&Oheistiedot ");
+    m_valilehdet->addTab(new QWidget, "&Tilastot");
+    m_valilehdet->addTab(new QWidget, "&Haku");
+    m_valilehdet->addTab(new QWidget, "T&ulostus");
+
+    yhteiset.Kytke(m_valilehdet, &QTabWidget::currentChanged, this, &frmTab::Tab1_Click);
+    KytkeSivut();
+    KytkeNappaimet();
+    AsetaGridienVarit();
+}
+
+void frmTab::Form_Load()
+{
+    if (!m_yhteiset.Tietokanta.isOpen())
+        return;
+    m_yhteiset.paneeliTekstit.PalautaStatusBar(NykyinenValilehti());
+    guarded(m_yhteiset.dialogit, [this] { m_reissut->NaytaViimeisinReissu(); });
+    PaivitaTyokalurivi();
+    Kohdista();
+}
+
+Valilehti frmTab::NykyinenValilehti() const
+{
+    return Valilehti(m_valilehdet->currentIndex() + 1);
+}
+
+void frmTab::ValitseValilehti(Valilehti valilehti)
+{
+    m_valilehdet->setCurrentIndex(int(valilehti) - 1);
+}
+
+void frmTab::Paivita()
+{
+    if (Sivu* sivu = NykyinenSivu())
+        sivu->Paivita();
+}
+
+void frmTab::TulostaValittu()
+{
+    Tulosta();
+}
+
+void frmTab::Kohdista()
+{
+    if (Sivu* sivu = NykyinenSivu())
+        sivu->Kohdista();
+}
+
+void frmTab::AsetaGridienVarit()
+{
+    const auto& varit = m_yhteiset.asetukset.TekstiVarit;
+    m_reissut->Luettelo().AsetaTekstinVari(varit[Asetukset::Reissut]);
+    m_reissut->Tapahtumat().Luettelo().AsetaTekstinVari(varit[Asetukset::Tietueet]);
+    m_vieheet->Luettelo().AsetaTekstinVari(varit[Asetukset::Vieheet]);
+    m_oheistiedot->Luettelo().AsetaTekstinVari(varit[Asetukset::Oheistiedot]);
+}
+
+void frmTab::NaytaValittuReissu(int avain)
+{
+    ValitseValilehti(Valilehti::Reissut);
+    m_reissut->NaytaReissu(avain);
+}
+
+void frmTab::NaytaValittuReissu(DateTime pvm)
+{
+    const int avain = CReissut::PaivanEnsimmainen(m_yhteiset.Tietokanta, pvm);
+    if (!avain)
+        return m_yhteiset.dialogit.tell("Annetulla päivämäärällä ei löydy reissuja.");
+    NaytaValittuReissu(avain);
+    if (m_reissut->Luettelo().Rivit().find("Avain", avain) < 0)
+        m_yhteiset.dialogit.tell("Tietokannasta ei löydy reissua päivälle " + PvmTekstiksi(pvm));
+}
+
+/// A tab gives up an access key that a menu has, for Qt would otherwise hand it to each in turn.
+void frmTab::showEvent(QShowEvent* tapahtuma)
+{
+    QWidget::showEvent(tapahtuma);
+    const auto* valikot = window()->findChild<QMenuBar*>();
+    if (!valikot)
+        return;
+    for (const QAction* valikko : valikot->actions()) {
+        for (int i = 0; i < m_valilehdet->count(); ++i) {
+            if (QKeySequence::mnemonic(m_valilehdet->tabText(i)) == QKeySequence::mnemonic(valikko->text()))
+                m_valilehdet->setTabText(i, m_valilehdet->tabText(i).remove('&'));
+        }
+    }
+}
+
+void frmTab::KytkeSivut()
+{
+    const std::array<Luettelosivu*, 3> luettelot = {m_reissut, m_vieheet, m_oheistiedot};
+    for (Luettelosivu* sivu : luettelot) {
+        connect(&sivu->Luettelo(), &CGrid::RiviVaihtui, this, &frmTab::PaivitaTyokalurivi);
+        for (Luettelosivu* toinen : luettelot) {
+            if (toinen != sivu)
+                connect(sivu, &Luettelosivu::TiedotMuuttuivat, toinen, &Luettelosivu::Vanhenna);
+        }
+    }
+    for (const CGrid* ruudukko : findChildren<CGrid*>())
+        connect(ruudukko, &CGrid::LajittelujarjestysViallinen, this, &frmTab::TiivistysPyydetty);
+
+    connect(m_reissut, &ReissutSivu::ReissutMuuttuivat, this, &frmTab::ReissutMuuttuivat);
+    connect(m_reissut, &ReissutSivu::KorjausPyydetty, this, &frmTab::KorjausPyydetty);
+    m_yhteiset.Kytke(m_reissut, &ReissutSivu::TulostusPyydetty, this, &frmTab::Tulosta);
+}
+
+void frmTab::KytkeNappaimet()
+{
+    const auto nappain = [this](QKeyCombination yhdistelma, auto komento) {
+        m_yhteiset.Kytke(new QShortcut(yhdistelma, this), &QShortcut::activated, this, komento);
+    };
+    const auto siirry = [this](int askel) {
+        const int maara = m_valilehdet->count();
+        m_valilehdet->setCurrentIndex((m_valilehdet->currentIndex() + askel + maara) % maara);
+    };
+    nappain(Qt::Key_Escape, &frmTab::KysyLopetus);
+    nappain(Qt::Key_F5, &frmTab::Paivita);
+    nappain(Qt::CTRL | Qt::Key_Tab, [siirry] { siirry(1); });
+    nappain(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, [siirry] { siirry(-1); });
+}
+
+void frmTab::Tab1_Click()
+{
+    m_yhteiset.paneeliTekstit.PalautaStatusBar(NykyinenValilehti());
+    PaivitaTyokalurivi();
+    emit ValilehtiVaihtui();
+
+    // The arrow keys go on stepping through the tabs while the tab strip has the focus.
+    if (!m_valilehdet->tabBar()->hasFocus())
+        Kohdista();
+    if (Sivu* sivu = NykyinenSivu())
+        sivu->Avaa();
+}
+
+void frmTab::PaivitaTyokalurivi()
+{
+    m_tyokalurivi.AsetaCurTab(NykyinenValilehti());
+    if (const auto* sivu = qobject_cast<Luettelosivu*>(NykyinenSivu()))
+        m_tyokalurivi.EnabloiMuokkausButtonit(!sivu->Luettelo().Rivit().isEmpty());
+}
+
+void frmTab::Tulosta()
+{
+    Sivu* sivu = NykyinenSivu();
+    if (sivu && sivu->TeeRaportti())
+        ValitseValilehti(Valilehti::Tulostus);
+}
+
+void frmTab::KysyLopetus()
+{
+    if (Vahvista(m_yhteiset.dialogit, "Haluatko poistua ohjelmasta?", "Sulje"))
+        emit LopetusPyydetty();
+}
+
+Sivu* frmTab::NykyinenSivu() const
+{
+    return qobject_cast<Sivu*>(m_valilehdet->currentWidget());
+}
