@@ -7,6 +7,9 @@
 #include "platform/MaskedEdit.h"
 #include "platform/NotesEdit.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -19,6 +22,11 @@ void NaytaNimi(QLineEdit& kentta, const QString& nimi)
 {
     kentta.setMaxLength(std::max(NimenPituus, int(nimi.size())));
     kentta.setText(nimi);
+}
+
+void NaytaValinta(QComboBox& lista, int id)
+{
+    lista.setCurrentIndex(id == 0 ? -1 : lista.findData(id));
 }
 
 void NaytaLuku(MaskedEdit& kentta, std::optional<double> luku)
@@ -37,4 +45,62 @@ NotesEdit* LuoMuutaKentta(const QString& vihje)
     kentta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     EstaLainausmerkit(*kentta);
     return kentta;
+}
+
+QString TallennettavaMuuta(Dialogs& dialogit, const NotesEdit& kentta, const QString& ennen)
+{
+    const QString muuta = kentta.notes();
+    return muuta == ennen ? muuta : RajaaMuutaKentta(dialogit, muuta, MuutaKentta::Teksti);
+}
+
+QCheckBox* LuoValintaruutu(const QString& nimi, const QString& teksti, const QString& vihje)
+{
+    auto* ruutu = bold(control<QCheckBox>(nimi, vihje, teksti));
+    ruutu->setLayoutDirection(Qt::RightToLeft);
+    return ruutu;
+}
+
+QLayout* Rinnakkain(const QWidgetList& kentat)
+{
+    auto* rivi = new QHBoxLayout;
+    for (QWidget* kentta : kentat) {
+        if (kentta)
+            rivi->addWidget(kentta);
+        else
+            rivi->addStretch();
+    }
+    if (!kentat.contains(nullptr))
+        rivi->addStretch();
+    return rivi;
+}
+
+void LisaaKenttarivi(QGridLayout& ruudukko, QLabel* otsikko, QWidget* kentta, QWidget* nappi)
+{
+    const int rivi = ruudukko.rowCount();
+    ruudukko.addWidget(otsikko, rivi, 0);
+    ruudukko.addWidget(kentta, rivi, 1, 1, nappi ? 1 : 2);
+    if (nappi)
+        ruudukko.addWidget(nappi, rivi, 2);
+    ruudukko.setColumnStretch(1, 1);
+}
+
+void LisaaKenttarivi(QGridLayout& ruudukko, QLabel* otsikko, QLayout* kentat)
+{
+    const int rivi = ruudukko.rowCount();
+    ruudukko.addWidget(otsikko, rivi, 0);
+    ruudukko.addLayout(kentat, rivi, 1, 1, 2);
+}
+
+void LisaaMuutaKentta(QGridLayout& ruudukko, QLabel* otsikko, NotesEdit* kentta)
+{
+    for (QWidget* osa : QWidgetList{otsikko, kentta})
+        ruudukko.addWidget(osa, ruudukko.rowCount(), 0, 1, 3);
+}
+
+QLayout* Nappirivi(const QWidgetList& napit)
+{
+    auto* rivi = new QHBoxLayout;
+    for (QWidget* nappi : napit)
+        rivi->addWidget(nappi, 1);
+    return rivi;
 }

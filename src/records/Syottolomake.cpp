@@ -2,7 +2,10 @@
 
 #include "core/Listat.h"
 #include "platform/ComboBox.h"
+#include "records/Syottokentat.h"
 #include "records/lookup/frmOheistieto.h"
+
+#include <QGridLayout>
 
 int Syottolomake::LisaaOheistieto(Taulu taulu)
 {
@@ -22,4 +25,30 @@ void Syottolomake::LisaaOheistietoListaan(ComboBox& lista, Taulu taulu)
         TaytaLista(lista, HaeLista(m_yhteiset.Tietokanta, taulu), id);
         lista.setFocus();
     }
+}
+
+ComboBox* Syottolomake::LisaaListakentta(QGridLayout& ruudukko, const Listakentta& kentta)
+{
+    auto* lista = control<ComboBox>(kentta.nimi, kentta.vihje);
+    const auto lisaa = [this, lista, taulu = kentta.taulu] { LisaaOheistietoListaan(*lista, taulu); };
+    LisaaKenttarivi(ruudukko, KentanOtsikko(kentta.otsikko, kentta.otsikonVihje), lista,
+                    Nappi(this, kentta.napinNimi, kentta.napinTeksti, kentta.napinVihje, lisaa));
+    return lista;
+}
+
+QWidgetList Syottolomake::Kentat(const QStringList& nimet) const
+{
+    QWidgetList kentat;
+    for (const QString& nimi : nimet)
+        kentat << findChild<QWidget*>(nimi);
+    return kentat;
+}
+
+void Syottolomake::SuljeKysyen(bool muutettu, const std::function<void()>& tallenna)
+{
+    const Answer vastaus = muutettu ? KysyTallennetaanko() : Answer::No;
+    if (vastaus == Answer::Yes)
+        guarded(m_yhteiset.dialogit, tallenna);
+    else if (vastaus == Answer::No)
+        done(Rejected);
 }

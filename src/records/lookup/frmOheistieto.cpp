@@ -122,11 +122,9 @@ QWidget* frmOheistieto::LuoVesistokehys()
 
 void frmOheistieto::LisaaNapit(QBoxLayout& asettelu, QPushButton* tallenna, const QString& peruutaNimi)
 {
-    auto* rivi = new QHBoxLayout;
-    rivi->addWidget(bold(tallenna));
-    rivi->addWidget(bold(Nappi(this, peruutaNimi, "&Peruuta", {}, &frmOheistieto::reject)));
+    QPushButton* peruuta = Nappi(this, peruutaNimi, "&Peruuta", {}, &frmOheistieto::reject);
     asettelu.addSpacing(toPixels(60));
-    asettelu.addLayout(rivi);
+    asettelu.addLayout(Nappirivi({bold(tallenna), bold(peruuta)}));
 }
 
 void frmOheistieto::CmdLisaa_Click()
@@ -140,9 +138,7 @@ void frmOheistieto::cmdLisaaV_Click()
     if (m_txtVesisto->text().trimmed().isEmpty())
         return Huomauta({"Syötä ensin vesistölle nimi"}, m_txtVesisto);
 
-    QString muuta = m_txtMuuta->notes();
-    if (muuta != m_tieto.curMuuta)
-        muuta = RajaaMuutaKentta(m_yhteiset.dialogit, muuta, MuutaKentta::Teksti);
+    const QString muuta = TallennettavaMuuta(m_yhteiset.dialogit, *m_txtMuuta, m_tieto.curMuuta);
     Tallenna({m_tieto.curTaulu, m_tieto.curID, m_txtVesisto->text(), m_txtPaikkakunta->text(), muuta});
 }
 

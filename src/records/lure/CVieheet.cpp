@@ -44,6 +44,21 @@ void CVieheet::Poista(Database& kanta, int id)
     PoistaRivi(kanta, "Vieheet", id);
 }
 
+std::optional<CVieheet::Puute> CVieheet::Tarkasta() const
+{
+    if (VieheenNimi.trimmed().isEmpty())
+        return Puute{"Anna vieheelle joku nimi.", Taulu::Vieheet};
+    if (MalliID == 0)
+        return Puute{"Valitse vieheelle joku malli.", Taulu::Mallit};
+    if (SavyID == 0)
+        return Puute{"Valitse vieheelle joku sävy.", Taulu::Savyt};
+    if (VaritysID == 0)
+        return Puute{"Valitse vieheelle joku väritys.", Taulu::Varitykset};
+    if (ValmistajaID == 0)
+        return Puute{"Valitse vieheelle joku valmistaja.", Taulu::Valmistajat};
+    return std::nullopt;
+}
+
 bool CVieheet::LisaaVieheKantaan(Database& kanta)
 {
     const Sarakearvot arvot = {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Taulut.h"
 #include "platform/Database.h"
 
 #include <optional>
@@ -30,6 +31,16 @@ struct CVieheet {
     static void Poista(Database& kanta, int id);
 
     bool Muokkaus() const { return VieheID != 0; }
+
+    /// What a lure cannot do without: the message that asks for it, and the table of its values. For the
+    /// name, that is Taulu::Vieheet.
+    struct Puute {
+        QString viesti;
+        Taulu kentta;
+    };
+
+    /// The first thing that the lure lacks.
+    std::optional<Puute> Tarkasta() const;
 
     /// Adds the lure and takes its ID, or rewrites its row. False when that row is gone.
     [[nodiscard]] bool LisaaVieheKantaan(Database& kanta);
