@@ -8,6 +8,13 @@ QString TasaaLukuOikealle(qint64 luku, int leveys)
     return QString::number(luku).rightJustified(leveys);
 }
 
+QString Katkaise(const QString& teksti, int pituus)
+{
+    if (teksti.size() <= pituus)
+        return teksti;
+    return teksti.left(teksti[pituus].isLowSurrogate() ? pituus - 1 : pituus);
+}
+
 QString PoistaRivinvaihdot(QString teksti)
 {
     return teksti.contains(Rivinvaihto) ? teksti.replace('\r', ' ').replace('\n', ' ') : teksti;

@@ -10,6 +10,9 @@ constexpr const char* Rivinvaihto = "\r\n";
 /// A whole number right-aligned in `leveys` characters, as a masked box takes it.
 QString TasaaLukuOikealle(qint64 luku, int leveys);
 
+/// At most the first `pituus` places of the text, without half of a character that takes two.
+QString Katkaise(const QString& teksti, int pituus);
+
 /// If the text holds a CR LF, every CR and LF becomes a blank.
 QString PoistaRivinvaihdot(QString teksti);
 

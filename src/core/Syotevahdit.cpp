@@ -1,5 +1,6 @@
 #include "core/Syotevahdit.h"
 
+#include "core/ModString.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 
@@ -7,14 +8,7 @@
 
 namespace {
 
-constexpr int MuistionPituus = 32000;
 constexpr int KatkaistunMuistionPituus = 31980;
-
-/// The start of the text, without half of a character that takes two places.
-QString Katkaise(const QString& teksti, int pituus)
-{
-    return teksti.left(teksti[pituus].isLowSurrogate() ? pituus - 1 : pituus);
-}
 
 } // namespace
 

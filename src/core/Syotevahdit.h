@@ -10,6 +10,9 @@ class QWidget;
 /// The length of the notes of a catch, a lure or a water.
 constexpr int MuutaPituus = 255;
 
+/// The length of the notes of a trip.
+constexpr int MuistionPituus = 32000;
+
 /// Makes the box ignore typed quotation marks and apostrophes.
 void EstaLainausmerkit(QWidget& kentta);
 
