@@ -28,8 +28,7 @@ Raportti OheistietojenRaportti(Taulu taulu, Result arvot)
 
 QString SovitaKoko(const QString& teksti, int koko, Tasaus tasaus)
 {
-    const QString osa = teksti.left(koko - 2);
-    return (tasaus == Tasaus::Oikea ? osa.rightJustified(koko - 2) : osa.leftJustified(koko - 2)) + "  ";
+    return Tasaa(teksti, koko - 2, tasaus) + "  ";
 }
 
 QString Nimiehdotus(const QString& alku, DateTime paiva)

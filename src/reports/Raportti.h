@@ -3,6 +3,7 @@
 // What a report is made from. Each tab makes its own and hands it to the printing tab.
 
 #include "core/Taulut.h"
+#include "reports/ModMuokkaus.h"
 
 /// The most rows that the lures or a search may bring to one report.
 constexpr int RaportinRiviraja = 1400;
@@ -33,8 +34,6 @@ Raportti ReissunRaportti(const Database& kanta, const Asetukset& asetukset, int 
 
 Raportti VieheidenRaportti(Result vieheet);
 Raportti OheistietojenRaportti(Taulu taulu, Result arvot);
-
-enum class Tasaus { Vasen, Oikea };
 
 /// The text cut or padded to `koko` characters, of which the last two are blanks.
 QString SovitaKoko(const QString& teksti, int koko, Tasaus tasaus = Tasaus::Vasen);

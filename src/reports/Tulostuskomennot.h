@@ -4,8 +4,15 @@
 // where, is silent when the user cancels, and tells of its own failure.
 
 #include "core/Yhteiset.h"
+#include "reports/Arkki.h"
 
 #include <QImage>
+
+/// Prints every character of the text: a line too long for the paper goes on below.
+void TulostaTeksti(Dialogs& dialogit, const QString& teksti, const Arkki& arkki);
+
+/// `teksti` has LF between its lines, and the file gets CR LF.
+void TallennaTeksti(Yhteiset& yhteiset, QString teksti, const QString& nimiehdotus);
 
 /// Prints the picture as large as the page takes it, and leaves it on the clipboard.
 void TulostaChart(Yhteiset& yhteiset, const QImage& kuva);

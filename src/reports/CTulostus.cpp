@@ -1,0 +1,151 @@
+#include "reports/CTulostus.h"
+
+#include "core/ModDateTime.h"
+#include "core/ModString.h"
+#include "core/Tuote.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Otsikkorivi = -1;
+constexpr int KapeinSivu = 57;
+constexpr int PisinRivi = 248;
+
+/// How far beyond its maximum a column can be widened, with blanks.
+constexpr int Levennysvara = 2;
+
+bool OnkoUlottuvuus(const QString& kentta)
+{
+    return kentta == "Ajankohta" || kentta == "Olosuhde" || kentta == "Ominaisuus";
+}
+
+/// The characters per line.
+int LaskeLeveys(const CTulostus::Asettelu& asettelu)
+{
+    int summa = 0;
+    for (const CTulostus::Valinta& valinta : asettelu.valinnat)
+        summa += valinta.mukana ? valinta.leveys + asettelu.Sarakevali : 0;
+    return std::max(KapeinSivu, asettelu.rivitys.value_or(summa));
+}
+
+} // namespace
+
+CTulostus::CTulostus(Raportti raportti) : m_raportti(std::move(raportti))
+{
+    if (m_raportti.RS.isEmpty())
+        return;
+
+    // A trip starts with its first six columns and its notes.
+    const bool reissu = m_raportti.Tyyppi == Raporttityyppi::Reissu;
+    const int avaimia = reissu ? 2 : 1;
+    const int sarakkeita = std::min(m_raportti.RS.columnCount() - avaimia, RaportinSarakeraja);
+    for (int i = 0; i < sarakkeita; ++i)
+        LisaaSarake(avaimia + i, !reissu || i < 6 || i == sarakkeita - 1);
+}
+
+void CTulostus::LisaaSarake(int kentta, bool mukana)
+{
+    Sarake sarake{kentta, KentanMuoto(kentta)};
+    Sarakemuoto& muoto = sarake.muoto;
+    int leveinLuku = 0;
+    for (const Row rivi : m_raportti.RS) {
+        const Value arvo = rivi[kentta];
+        sarake.Solut << (arvo.type() == Value::Type::DateTime ? QString() : MuotoileArvo(muoto.muoto, arvo));
+        if (arvo.isNumber() || muoto.muoto == Muoto::Kesto)
+            leveinLuku = std::max(leveinLuku, Merkkeja(sarake.Solut.last()));
+    }
+
+    // A number that is cut reads as another number.
+    muoto.suurinLeveys = std::max(muoto.suurinLeveys, leveinLuku);
+    const int ylaraja = muoto.suurinLeveys + Levennysvara;
+    const int leveys =
+        muoto.oletusleveys > muoto.suurinLeveys ? ylaraja : std::max(muoto.oletusleveys, leveinLuku);
+
+    const QString& nimi = m_raportti.RS.columns()[kentta];
+    m_oletukset << Valinta{OnkoKalalaji(kentta) || OnkoUlottuvuus(nimi) ? muoto.otsikko
+                                                                        : NaytettavaNimi(nimi),
+                           mukana, leveys, ylaraja};
+    m_sarakkeet << sarake;
+}
+
+Sarakemuoto CTulostus::KentanMuoto(int kentta) const
+{
+    const QString& nimi = m_raportti.RS.columns()[kentta];
+    if (OnkoKalalaji(kentta))
+        return YleinenSarakemuoto(nimi, Tasaus::Oikea);
+
+    Sarakemuoto muoto = HaeSarakemuoto(nimi);
+    if (OnkoUlottuvuus(nimi))
+        muoto.otsikko = m_raportti.ulottuvuus;
+    if (nimi == "Yhteensa" && m_raportti.painoina)
+        muoto.muoto = Muoto::Paino;
+    return muoto;
+}
+
+/// The species stand between the lure's three fields and the total. They go by their place, since the user
+/// may have named one like a field.
+bool CTulostus::OnkoKalalaji(int kentta) const
+{
+    return m_raportti.Tyyppi == Raporttityyppi::ParhaatVieheet && kentta >= 3 &&
+           kentta < m_raportti.RS.columnCount() - 1;
+}
+
+CTulostus::Tulos CTulostus::Esikatselu(const Asettelu& asettelu) const
+{
+    const int MerkkejaRivilla = LaskeLeveys(asettelu);
+    const QString viiva(MerkkejaRivilla, '-');
+    const int tietueita = m_raportti.RS.rowCount();
+    Tulos tulos{TeeSivuOtsikko(viiva), m_raportti.HH};
+    if (tietueita == 0)
+        return tulos;
+
+    const QString rivinvaihto = Rivinvaihto;
+    for (int i = Otsikkorivi; i < tietueita; ++i) {
+        const QString rivi = TeeRivi(i, asettelu);
+        tulos.teksti += rivi + rivinvaihto;
+        if (i == Otsikkorivi)
+            tulos.teksti += viiva + rivinvaihto;
+        if (Merkkeja(rivi) > MerkkejaRivilla)
+            ++tulos.riveja;
+    }
+    tulos.teksti += rivinvaihto;
+    tulos.riveja += tietueita + 4;
+    return tulos;
+}
+
+QString CTulostus::TeeRivi(int rivi, const Asettelu& asettelu) const
+{
+    QString teksti;
+    for (int i = 0; i < m_sarakkeet.size(); ++i) {
+        const Valinta& valinta = asettelu.valinnat[i];
+        if (!valinta.mukana)
+            continue;
+        const int leveys = std::min(valinta.leveys, m_sarakkeet[i].muoto.suurinLeveys);
+        teksti += Solu(m_sarakkeet[i], rivi, leveys);
+        teksti.resize(teksti.size() + valinta.leveys - leveys + asettelu.Sarakevali, ' ');
+    }
+    return KarsiLoppu(teksti.size() > PisinRivi ? Tasaa(teksti, PisinRivi, Tasaus::Vasen) : teksti);
+}
+
+QString CTulostus::Solu(const Sarake& sarake, int rivi, int leveys) const
+{
+    const Sarakemuoto& muoto = sarake.muoto;
+    const QString& teksti = rivi == Otsikkorivi ? muoto.otsikko : sarake.Solut[rivi];
+    if (rivi != Otsikkorivi && teksti.isEmpty()) {
+        if (const Value arvo = m_raportti.RS.at(rivi, sarake.kentta); arvo.type() == Value::Type::DateTime)
+            return Tasaa(MuotoileAika(muoto.muoto, arvo.toDateTime(), leveys), leveys, muoto.tasaus);
+    }
+    // A right-aligned column is narrowed from the left.
+    return Tasaa(muoto.tasaus == Tasaus::Oikea ? teksti.left(muoto.suurinLeveys).right(leveys) : teksti,
+                 leveys, muoto.tasaus);
+}
+
+QString CTulostus::TeeSivuOtsikko(const QString& viiva) const
+{
+    const QString nimike = QString("%1 %2.%3   %4")
+                               .arg(Tuote::Nimi, QString::number(Tuote::Paaversio),
+                                    QString::number(Tuote::Aliversio), PvmTekstiksi(now()));
+    return QStringList{viiva, nimike.rightJustified(viiva.size()), m_raportti.Header, viiva, {}}.join(
+        Rivinvaihto);
+}

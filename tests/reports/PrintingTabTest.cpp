@@ -1,0 +1,228 @@
+#include "reports/Sivutus.h"
+#include "reports/TulostusSivu.h"
+#include "reports/Tulostuskomennot.h"
+#include "support/LogbookTest.h"
+#include "support/Widgets.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QTextBlock>
+#include <QTextEdit>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class PrintingTabTest : public LogbookTest {
+protected:
+    PrintingTabTest() { showActive(tab); }
+
+    /// Each row is 118 characters wide.
+    void showRows(int count)
+    {
+        Result rows({"Avain", "Kala", "Paino", "Viehe", "Vesisto", "Koordinaatit", "Muuta"});
+        for (int i = 1; i <= count; ++i)
+            rows.append({i, "Särki", i, "Ahti", "Kotijärvi", {}, "Ui ihan rannan tuntumassa"});
+        tab.Alku({Raporttityyppi::Haku, rows, "Otsikko\r\n", 6, "Haku.txt"});
+    }
+
+    void set(const QString& spinBox, int value) { child<QSpinBox>(tab, spinBox).setValue(value); }
+    void toggle(const QString& button) { child<QAbstractButton>(tab, button).click(); }
+    QString line(int number) const { return preview.toPlainText().section('\n', number, number); }
+    QString status() const { return shared.paneeliTekstit.Teksti(Valilehti::Tulostus, 1); }
+
+    void printTo(const QString& file)
+    {
+        dialogs.setUpPrinter = [file](QPrinter& printer) { printer.setOutputFileName(file); };
+    }
+
+    static constexpr int FirstRow = 7;
+    TulostusSivu tab{shared};
+    QTextEdit& preview = child<QTextEdit>(tab, "txtP");
+};
+
+qsizetype pagesOf(const QString& pdf)
+{
+    return contentsOf(pdf).count("/Type /Page\n");
+}
+
+TEST_F(PrintingTabTest, NothingToReportCanBeNeitherPrintedNorSaved)
+{
+    tab.TulostaValittu();
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Valitse ensin taulukko jonka tiedot haluat tulostaa"));
+
+    showRows(2);
+    EXPECT_FALSE(child(tab, "fraIlmoitus").isVisible());
+    showRows(0);
+    set("VSVali", 4);
+    EXPECT_TRUE(child(tab, "fraIlmoitus").isVisible());
+    EXPECT_EQ(preview.toPlainText(), "Ei raportoitavia tietoja");
+    EXPECT_EQ(status(), "");
+
+    toggle("OptKohde1");
+    tab.TulostaValittu();
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Valitse ensin taulukko jonka tiedot haluat tallentaa"));
+    EXPECT_THAT(dialogs.fileRequests, IsEmpty());
+}
+
+TEST_F(PrintingTabTest, TripWithoutCatchesHasNoColumns)
+{
+    showRows(2);
+    tab.Alku(ReissunRaportti(db, settings, addTrip("05.06.2000 06:30", "05.06.2000 11:30")));
+    EXPECT_EQ(status(), "9 riviä / 1  sivu  ");
+    EXPECT_THAT(preview.toPlainText(), HasText("Kotijärvi"));
+    for (const char* name : {"fraIlmoitus", "lblKoko", "chkFld1", "VSSize1"})
+        EXPECT_FALSE(child(tab, name).isVisible()) << name;
+}
+
+TEST_F(PrintingTabTest, ColumnChoicesShapeThePreviewUntilTheNextReport)
+{
+    showRows(1);
+    const QString atFirst = line(FirstRow);
+    EXPECT_EQ(child<QCheckBox>(tab, "chkFld3").text(), "Vieheen nimi");
+    EXPECT_FALSE(child(tab, "chkFld7").isVisible());
+
+    for (const char* box : {"chkFld2", "chkFld5", "chkFld6"})
+        toggle(box);
+    set("VSSize3", 5);
+    set("VSVali", 1);
+    EXPECT_EQ(line(FirstRow), "Särki      Ahti  Kotijärvi");
+    EXPECT_EQ(settings.Sarakevali, 1);
+    EXPECT_FALSE(child(tab, "VSSize2").isEnabled());
+    EXPECT_EQ(child<QSpinBox>(tab, "VSSize2").value(), 0);
+
+    toggle("chkFld2");
+    EXPECT_EQ(line(FirstRow), "Särki          1 g Ahti  Kotijärvi");
+
+    set("VSVali", 2);
+    showRows(1);
+    EXPECT_EQ(line(FirstRow), atFirst);
+}
+
+TEST_F(PrintingTabTest, FontAndOrientationDecideLinesAndPages)
+{
+    showRows(120);
+    EXPECT_EQ(status(), "130 riviä / 2 sivua  ");
+
+    child<QSpinBox>(tab, "VSFontSize").stepUp();
+    toggle("optAsento1");
+    EXPECT_EQ(settings.RaporttiFontti, 9);
+    EXPECT_EQ(status(), "130 riviä / 3 sivua  ");
+
+    toggle("chkRivitys");
+    EXPECT_EQ(line(0), QString(146, '-'));
+    toggle("optAsento0");
+    EXPECT_EQ(line(0), QString(98, '-'));
+    EXPECT_EQ(status(), "250 riviä / 4 sivua  ");
+
+    const auto shownLines = [&](int number) {
+        return preview.document()->findBlockByNumber(number).layout()->lineCount();
+    };
+    EXPECT_EQ(shownLines(0), 1);
+    EXPECT_EQ(shownLines(FirstRow), 2);
+}
+
+TEST_F(PrintingTabTest, EditsAreMarkedAndSavedUntilThePreviewIsMadeAgain)
+{
+    showRows(1);
+    preview.setFocus();
+    type("Oma\n");
+    toggle("optAsento1");
+    EXPECT_EQ(status(), "11 riviä / 1 sivua* ");
+
+    toggle("OptKohde1");
+    QDir(folder.path()).mkdir("raportit");
+    dialogs.files = {path("raportit/oma.txt")};
+    tab.TulostaValittu();
+    const QString saved = QString::fromUtf8(contentsOf(path("raportit/oma.txt")));
+    EXPECT_TRUE(saved.startsWith("Oma\r\n---"));
+    EXPECT_EQ(saved.split("\r\n"), preview.toPlainText().split('\n'));
+    EXPECT_EQ(dialogs.fileRequests.at(0).name, "Haku.txt");
+    EXPECT_EQ(settings.ViimeisinHakemisto, path("raportit/"));
+
+    tab.PaivitaRaportti();
+    EXPECT_TRUE(line(0).startsWith("---"));
+    EXPECT_EQ(status(), "11 riviä / 1 sivua  ");
+}
+
+TEST_F(PrintingTabTest, FailedSaveIsToldAndCancellingIsNot)
+{
+    showRows(1);
+    toggle("OptKohde1");
+    const QImage chart(4, 3, QImage::Format_RGB32);
+    const QString file = path("vanha");
+    makeFile(file, "vanha");
+    QFile::setPermissions(file, QFile::ReadOwner);
+
+    for (const auto& save :
+         QList<std::function<void()>>{[&] { tab.TulostaValittu(); }, [&] { TallennaKuva(shared, chart); }}) {
+        save();
+        EXPECT_THAT(dialogs.takeTexts(), IsEmpty());
+        dialogs.files = {file};
+        save();
+        EXPECT_THAT(dialogs.takeTexts(), ElementsAre(HasText("Error: 3043 Tiedostoon")));
+        EXPECT_EQ(contentsOf(file), "vanha");
+    }
+}
+
+TEST_F(PrintingTabTest, PaperTakesTheCountedLinesAndWhatOverflowsThem)
+{
+    struct Case {
+        const char* orientation;
+        int rows;
+        int pages;
+    };
+    // The head is 7 lines. Upright, its 3 rules, its title and every row are too wide, and take 2.
+    const Case cases[] = {{"optAsento1", 54, 1},
+                          {"optAsento1", 55, 2},
+                          {"optAsento0", 39, 1},
+                          {"optAsento0", 40, 2},
+                          {"optAsento0", 100, 3}};
+    printTo(path("raportti.pdf"));
+    for (const auto& [orientation, rows, pages] : cases) {
+        toggle(orientation);
+        showRows(rows);
+        tab.TulostaValittu();
+        EXPECT_EQ(pagesOf(path("raportti.pdf")), pages) << orientation << ' ' << rows;
+    }
+    EXPECT_THAT(dialogs.takeTexts(), IsEmpty());
+}
+
+TEST_F(PrintingTabTest, FailedPrintIsToldAndCancellingIsNot)
+{
+    showRows(1);
+    tab.TulostaValittu();
+    EXPECT_THAT(dialogs.takeTexts(), IsEmpty());
+
+    printTo(path("ei ole/raportti.pdf"));
+    tab.TulostaValittu();
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Error: 3043. Tulostus ei onnistunut."));
+}
+
+TEST_F(PrintingTabTest, ChartIsPrintedOnOnePageAndSavedAsBitmap)
+{
+    QImage chart(400, 300, QImage::Format_RGB32);
+    chart.fill(Qt::blue);
+
+    printTo(path("kaavio.pdf"));
+    TulostaChart(shared, chart);
+    EXPECT_EQ(pagesOf(path("kaavio.pdf")), 1);
+    EXPECT_EQ(QGuiApplication::clipboard()->image(), chart);
+
+    dialogs.files = {path("kaavio")};
+    TallennaKuva(shared, chart);
+    EXPECT_EQ(dialogs.fileRequests.at(0).name, "Diagrammi.bmp");
+    EXPECT_EQ(QImage(path("kaavio"), "BMP"), chart);
+}
+
+TEST(PagesTest, NothingIsLostAtAnEdgeOrABreak)
+{
+    EXPECT_THAT(JaaSivuiksi("yksi kaksi   kolme\n\n-----------\n  sisällä     \nviimeinen\n\n", 10, 3),
+                ElementsAre(ElementsAre("yksi kaksi", "kolme", ""),
+                            ElementsAre("----------", "-", "  sisällä"), ElementsAre("viimeinen")));
+}
+
+} // namespace
