@@ -8,6 +8,7 @@
 #include "platform/Controls.h"
 #include "platform/NotesEdit.h"
 #include "records/event/CEditT.h"
+#include "records/event/frmTapahtumienSyotto.h"
 #include "records/trip/CTietueet.h"
 #include "records/trip/Kalastusaika.h"
 
@@ -150,7 +151,14 @@ QLayout* Tapahtumakehys::TeeMuistio()
     return asettelu;
 }
 
-void Tapahtumakehys::TeeLomake() {}
+void Tapahtumakehys::TeeLomake()
+{
+    m_lomake = new frmTapahtumienSyotto(m_yhteiset, this);
+    m_yhteiset.Kytke(m_lomake, &frmTapahtumienSyotto::Tallennettu, this, &Tapahtumakehys::TietueTallennettu);
+    connect(m_lomake, &frmTapahtumienSyotto::VieheTallennettu, this, &Tapahtumakehys::MuutTiedotMuuttuivat);
+    connect(m_lomake, &frmTapahtumienSyotto::OheistietoTallennettu, this,
+            &Tapahtumakehys::MuutTiedotMuuttuivat);
+}
 
 void Tapahtumakehys::LueReissu(int avain)
 {
@@ -201,7 +209,14 @@ void Tapahtumakehys::KerroMuutoksesta()
     emit TietueetMuuttuivat(CTietueet{m_yhteiset.Tietokanta, Avain()}.GetTietueidenMaara());
 }
 
-void Tapahtumakehys::AvaaLomake(const CEditT&) {}
+void Tapahtumakehys::AvaaLomake(const CEditT& tietue)
+{
+    m_tietueet->setFocus();
+    if (!m_lomake)
+        TeeLomake();
+    m_lomake->Alku(tietue);
+    m_lomake->exec();
+}
 
 void Tapahtumakehys::PaivitaNapit()
 {

@@ -3,6 +3,7 @@
 #include "browser/Apurit.h"
 #include "browser/Ponnahdusvalikko.h"
 #include "records/lure/CVieheet.h"
+#include "records/lure/frmVieheenSyotto.h"
 
 #include <QBoxLayout>
 
@@ -89,4 +90,13 @@ void VieheetSivu::IlmoitaLukuvirhe(const Error& virhe)
     m_yhteiset.dialogit.tell("Virhe " + virhe.text(" : ") + " Ongelmia luettaessa vieheitä tietokannasta");
 }
 
-void VieheetSivu::AvaaVieheensyottoFormi(const CVieheet&) {}
+void VieheetSivu::AvaaVieheensyottoFormi(const CVieheet& viehe)
+{
+    Kohdista();
+    frmVieheenSyotto lomake(m_yhteiset, this);
+    m_yhteiset.Kytke(&lomake, &frmVieheenSyotto::Tallennettu, this, &VieheetSivu::NaytaLuettelo);
+    connect(&lomake, &frmVieheenSyotto::Tallennettu, this, &VieheetSivu::TiedotMuuttuivat);
+    connect(&lomake, &frmVieheenSyotto::OheistietoTallennettu, this, &VieheetSivu::TiedotMuuttuivat);
+    lomake.Alku(viehe);
+    lomake.exec();
+}
