@@ -6,6 +6,16 @@ namespace {
 
 QStringList Rivita(QString rivi, int merkkeja)
 {
+    if (Merkkeja(rivi) <= merkkeja)
+        return {rivi};
+
+    // A rule, and a short text at the right edge, only follow the width of the table.
+    const QString sisus = rivi.trimmed();
+    if (rivi.count('-') == rivi.size())
+        return {rivi.left(merkkeja)};
+    if (Merkkeja(sisus) <= merkkeja / 2)
+        return {Tasaa(sisus, merkkeja, Tasaus::Oikea)};
+
     QStringList osat;
     while (Merkkeja(rivi) > merkkeja) {
         const qsizetype mahtuu = Tasaa(rivi, merkkeja, Tasaus::Vasen).size();

@@ -8,7 +8,7 @@
 
 #include <QImage>
 
-/// Prints every character of the text: a line too long for the paper goes on below.
+/// Prints the text in the fixed-width font; a line too long for the paper goes on below.
 void TulostaTeksti(Dialogs& dialogit, const QString& teksti, const Arkki& arkki);
 
 /// `teksti` has LF between its lines, and the file gets CR LF.

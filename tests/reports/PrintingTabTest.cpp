@@ -175,11 +175,11 @@ TEST_F(PrintingTabTest, PaperTakesTheCountedLinesAndWhatOverflowsThem)
         int rows;
         int pages;
     };
-    // The head is 7 lines. Upright, its 3 rules, its title and every row are too wide, and take 2.
+    // The head is 7 lines. Upright, every row is too wide and takes 2.
     const Case cases[] = {{"optAsento1", 54, 1},
                           {"optAsento1", 55, 2},
-                          {"optAsento0", 39, 1},
-                          {"optAsento0", 40, 2},
+                          {"optAsento0", 41, 1},
+                          {"optAsento0", 42, 2},
                           {"optAsento0", 100, 3}};
     printTo(path("raportti.pdf"));
     for (const auto& [orientation, rows, pages] : cases) {
@@ -220,9 +220,11 @@ TEST_F(PrintingTabTest, ChartIsPrintedOnOnePageAndSavedAsBitmap)
 
 TEST(PagesTest, NothingIsLostAtAnEdgeOrABreak)
 {
-    EXPECT_THAT(JaaSivuiksi("yksi kaksi   kolme\n\n-----------\n  sisällä     \nviimeinen\n\n", 10, 3),
-                ElementsAre(ElementsAre("yksi kaksi", "kolme", ""),
-                            ElementsAre("----------", "-", "  sisällä"), ElementsAre("viimeinen")));
+    const QString text =
+        "yksi kaksi   kolme\n\n-----------\n           oik.\n  sisällä     \nkaikkeinviimeisin\n\n";
+    EXPECT_THAT(JaaSivuiksi(text, 10, 3), ElementsAre(ElementsAre("yksi kaksi", "kolme", ""),
+                                                      ElementsAre("----------", "      oik.", "  sisällä"),
+                                                      ElementsAre("kaikkeinvi", "imeisin")));
 }
 
 } // namespace
