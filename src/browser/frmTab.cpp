@@ -17,7 +17,8 @@ frmTab::frmTab(Yhteiset& yhteiset, CToolBar& tyokalurivi, QWidget* parent)
       m_valilehdet(control<QTabWidget>("Tab1")),
       m_reissut(new ReissutSivu(yhteiset)),
       m_vieheet(new VieheetSivu(yhteiset)),
-      m_oheistiedot(new OheistiedotSivu(yhteiset))
+      m_oheistiedot(new OheistiedotSivu(yhteiset)),
+      m_tulostus(new TulostusSivu(yhteiset))
 {
     setObjectName("frmTab");
     auto* asettelu = new QVBoxLayout(this);
@@ -30,7 +31,7 @@ frmTab::frmTab(Yhteiset& yhteiset, CToolBar& tyokalurivi, QWidget* parent)
     m_valilehdet->addTab(m_oheistiedot, "&Oheistiedot ");
     m_valilehdet->addTab(new QWidget, "&Tilastot");
     m_valilehdet->addTab(new QWidget, "&Haku");
-    m_valilehdet->addTab(new QWidget, "T&ulostus");
+    m_valilehdet->addTab(m_tulostus, "T&ulostus");
 
     yhteiset.Kytke(m_valilehdet, &QTabWidget::currentChanged, this, &frmTab::Tab1_Click);
     KytkeSivut();
@@ -62,17 +63,24 @@ void frmTab::Paivita()
 {
     if (Sivu* sivu = NykyinenSivu())
         sivu->Paivita();
+    else
+        m_tulostus->PaivitaRaportti();
 }
 
 void frmTab::TulostaValittu()
 {
-    Tulosta();
+    if (NykyinenValilehti() == Valilehti::Tulostus)
+        m_tulostus->TulostaValittu();
+    else
+        Tulosta();
 }
 
 void frmTab::Kohdista()
 {
     if (Sivu* sivu = NykyinenSivu())
         sivu->Kohdista();
+    else
+        m_tulostus->setFocus();
 }
 
 void frmTab::AsetaGridienVarit()
@@ -171,8 +179,10 @@ void frmTab::PaivitaTyokalurivi()
 void frmTab::Tulosta()
 {
     Sivu* sivu = NykyinenSivu();
-    if (sivu && sivu->TeeRaportti())
+    if (auto raportti = sivu ? sivu->TeeRaportti() : std::nullopt) {
+        m_tulostus->Alku(std::move(*raportti));
         ValitseValilehti(Valilehti::Tulostus);
+    }
 }
 
 void frmTab::KysyLopetus()

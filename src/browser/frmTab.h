@@ -4,6 +4,7 @@
 #include "browser/ReissutSivu.h"
 #include "browser/VieheetSivu.h"
 #include "core/CToolBar.h"
+#include "reports/TulostusSivu.h"
 
 class QTabWidget;
 
@@ -23,6 +24,7 @@ public:
     ReissutSivu& Reissut() const { return *m_reissut; }
     VieheetSivu& Vieheet() const { return *m_vieheet; }
     OheistiedotSivu& Oheistiedot() const { return *m_oheistiedot; }
+    TulostusSivu& Tulostus() const { return *m_tulostus; }
 
     Valilehti NykyinenValilehti() const;
     void ValitseValilehti(Valilehti valilehti);
@@ -31,6 +33,9 @@ public:
     void Paivita();
     void TulostaValittu();
     void Kohdista();
+
+    /// Goes to the printing tab with the current tab's report, unless the tab has none to give.
+    void Tulosta();
 
     /// Takes the grids' text colours from the settings.
     void AsetaGridienVarit();
@@ -64,7 +69,6 @@ private:
     void KytkeNappaimet();
     void Tab1_Click();
     void PaivitaTyokalurivi();
-    void Tulosta();
     void KysyLopetus();
 
     /// Null on the printing tab.
@@ -76,4 +80,5 @@ private:
     ReissutSivu* m_reissut;
     VieheetSivu* m_vieheet;
     OheistiedotSivu* m_oheistiedot;
+    TulostusSivu* m_tulostus;
 };
