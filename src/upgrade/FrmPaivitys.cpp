@@ -8,6 +8,7 @@
 
 #include <QBoxLayout>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace {

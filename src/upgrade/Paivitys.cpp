@@ -8,6 +8,7 @@
 #include "upgrade/Vienti.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <sqlite3.h>
 

@@ -2,6 +2,8 @@
 
 #include "core/ModString.h"
 
+#include <utility>
+
 const QList<Oheisosio>& Oheisosiot()
 {
     // clang-format off
@@ -21,10 +23,16 @@ const QList<Oheisosio>& Oheisosiot()
 
 QString Yhdista(const QStringList& kentat)
 {
-    QStringList suojatut;
-    for (QString kentta : kentat)
-        suojatut << kentta.replace('\\', "\\\\").replace(';', "\\;").replace('\n', "\\n");
-    const QString rivi = suojatut.join(';');
+    QString rivi;
+    for (const QString& kentta : kentat) {
+        for (const QChar merkki : kentta) {
+            if (merkki == '\\' || merkki == ';' || merkki == '\n')
+                rivi += u'\\';
+            rivi += merkki == '\n' ? u'n' : merkki;
+        }
+        rivi += u';';
+    }
+    rivi.chop(1);
     return rivi.startsWith('[') ? '\\' + rivi : rivi;
 }
 
