@@ -22,7 +22,8 @@ void showActive(QWidget& window)
 {
     window.show();
     window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    // To qWaitForWindowActive() a dialog is active as soon as its parent is.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
 }
 
 QString focusName()
