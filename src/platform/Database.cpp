@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int BusyTimeoutMs = 1000;
+constexpr int BlobPieceSize = 16384;
 
 QStringView utf16(const void* text, int bytes)
 {
@@ -24,6 +25,22 @@ int compareCaseless(void*, int aBytes, const void* a, int bBytes, const void* b)
 int compareByAlphabet(void* order, int aBytes, const void* a, int bBytes, const void* b)
 {
     return static_cast<const SortOrder*>(order)->compare(utf16(a, aBytes), utf16(b, bBytes));
+}
+
+/// Opens the blob, and calls `copy` with a buffer and an offset for each piece of it in turn.
+void forEachPiece(SQLite::Database& database, const Database::Cell& cell, bool writable,
+                  const std::function<int(sqlite3_blob*, char* piece, int size, int offset)>& copy)
+{
+    sqliteCall([&] {
+        sqlite3_blob* blob = nullptr;
+        database.check(sqlite3_blob_open(database.getHandle(), "main", qUtf8Printable(cell.table),
+                                         qUtf8Printable(cell.column), cell.rowid, writable, &blob));
+        const std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob*)> closer(blob, sqlite3_blob_close);
+        const int size = sqlite3_blob_bytes(blob);
+        char piece[BlobPieceSize];
+        for (int offset = 0; offset < size; offset += BlobPieceSize)
+            database.check(copy(blob, piece, std::min(BlobPieceSize, size - offset), offset));
+    });
 }
 
 } // namespace
@@ -130,6 +147,31 @@ void Database::transaction(const std::function<void()>& work)
         database.tryExec("ROLLBACK"); // after some failures SQLite has rolled back already
         throw;
     }
+}
+
+void Database::readBlob(const Cell& cell, QIODevice& output) const
+{
+    forEachPiece(connection().database, cell, false,
+                 [&](sqlite3_blob* blob, char* piece, int size, int offset) {
+                     const int status = sqlite3_blob_read(blob, piece, size, offset);
+                     if (status == SQLITE_OK && output.write(piece, size) != size)
+                         throw Error(SQLITE_IOERR);
+                     return status;
+                 });
+}
+
+void Database::writeBlob(const Cell& cell, QIODevice& input)
+{
+    const auto copy = [&](sqlite3_blob* blob, char* piece, int size, int offset) {
+        if (input.read(piece, size) != size)
+            throw Error(SQLITE_IOERR);
+        return sqlite3_blob_write(blob, piece, size, offset);
+    };
+    transaction([&] {
+        const QString resize = "UPDATE %1 SET %2 = zeroblob(?) WHERE rowid = ?";
+        execute(resize.arg(quotedName(cell.table), quotedName(cell.column)), {input.size(), cell.rowid});
+        forEachPiece(connection().database, cell, true, copy);
+    });
 }
 
 QStringList Database::tables() const

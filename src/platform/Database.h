@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+class QIODevice;
+
 /// A connection to one SQLite file, or to none. Every failure is thrown as an Error.
 ///
 /// Queries may name two collations, neither of which minds case: `COLLATE alphabet` sorts by the file's
@@ -39,6 +41,17 @@ public:
 
     /// Stores all that `work` writes or, if it throws, nothing. Inside another transaction it joins that one.
     void transaction(const std::function<void()>& work);
+
+    /// One cell of a table.
+    struct Cell {
+        QString table;
+        QString column;
+        qint64 rowid;
+    };
+
+    /// These copy the bytes of a blob to or from an open file in small pieces, never holding them all.
+    void readBlob(const Cell& cell, QIODevice& output) const;
+    void writeBlob(const Cell& cell, QIODevice& input);
 
     QStringList tables() const;
     const SortOrder& sortOrder() const;

@@ -1,16 +1,12 @@
 #include "records/trip/CReissut.h"
 
-#include "core/Taulut.h"
-#include "platform/Error.h"
+#include "records/Taulurivit.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr int Oletusvuosi = 1999;
-
-const QString Kentat = "ReissunAlku, ReissunLoppu, VesistoID, SaatilaID, IlmanLT, VedenLT, IPaine, IKosteus, "
-                       "TSuuntaID, TNopeusID, Vapamaara, Muuta";
 
 struct Ehto {
     QString sql;
@@ -30,15 +26,9 @@ Ehto Vuosiehto(QList<int> vuodet)
             arvot};
 }
 
-template <class Luku>
-std::optional<Luku> Valinnainen(const Value& arvo)
+std::optional<int> KokonaislukuTaiTyhja(const Value& arvo)
 {
-    if (arvo.isNull())
-        return std::nullopt;
-    if constexpr (std::is_same_v<Luku, int>)
-        return arvo.toInt();
-    else
-        return arvo.toDouble();
+    return arvo.isNull() ? std::nullopt : std::optional(arvo.toInt());
 }
 
 void KopioiTyotaulut(Database& kanta, int avain)
@@ -60,9 +50,7 @@ CReissut CReissut::Uusi(const Database& kanta)
 
 CReissut CReissut::Lue(const Database& kanta, int avain)
 {
-    const Result rivit = kanta.query("SELECT " + Kentat + " FROM Reissut WHERE Avain = ?", {avain});
-    if (rivit.isEmpty())
-        throw Error(Error::NotFound);
+    const Result rivit = LueRivi(kanta, "Reissut", avain);
     const Row rivi = rivit[0];
     return {.Muokkaus = true,
             .Avain = avain,
@@ -70,27 +58,31 @@ CReissut CReissut::Lue(const Database& kanta, int avain)
             .ReissunLoppu = rivi["ReissunLoppu"].toDateTime(),
             .VesistoID = rivi["VesistoID"].toInt(),
             .SaatilaID = rivi["SaatilaID"].toInt(),
-            .IlmanLT = Valinnainen<double>(rivi["IlmanLT"]),
-            .VedenLT = Valinnainen<double>(rivi["VedenLT"]),
-            .IPaine = Valinnainen<double>(rivi["IPaine"]),
-            .IKosteus = Valinnainen<double>(rivi["IKosteus"]),
-            .TSuuntaID = Valinnainen<int>(rivi["TSuuntaID"]),
-            .TNopeusID = Valinnainen<int>(rivi["TNopeusID"]),
-            .VapaMaara = Valinnainen<int>(rivi["Vapamaara"]),
+            .IlmanLT = LukuTaiTyhja(rivi["IlmanLT"]),
+            .VedenLT = LukuTaiTyhja(rivi["VedenLT"]),
+            .IPaine = LukuTaiTyhja(rivi["IPaine"]),
+            .IKosteus = LukuTaiTyhja(rivi["IKosteus"]),
+            .TSuuntaID = KokonaislukuTaiTyhja(rivi["TSuuntaID"]),
+            .TNopeusID = KokonaislukuTaiTyhja(rivi["TNopeusID"]),
+            .VapaMaara = KokonaislukuTaiTyhja(rivi["Vapamaara"]),
             .Muuta = rivi["Muuta"].toText()};
 }
 
 bool CReissut::LisaaReissuKantaan(Database& kanta) const
 {
-    const Value vapoja = VapaMaara > 0 ? VapaMaara : std::nullopt;
-    const Values arvot = {ReissunAlku, ReissunLoppu, VesistoID, SaatilaID, IlmanLT, VedenLT, IPaine,
-                          IKosteus,    TSuuntaID,    TNopeusID, vapoja,    Muuta,   Avain};
-    const QString paikat = placeholders(qsizetype(arvot.size()) - 1);
-    const QString sql = Muokkaus ? "UPDATE Reissut SET (%1) = (%2) WHERE Avain = ?"
-                                 : "INSERT INTO Reissut (%1, Avain) VALUES (%2, ?)";
-    bool kirjoitettu = false;
+    const Sarakearvot arvot = {
+        {"Avain", Avain},         {"ReissunAlku", ReissunAlku}, {"ReissunLoppu", ReissunLoppu},
+        {"VesistoID", VesistoID}, {"SaatilaID", SaatilaID},     {"IlmanLT", IlmanLT},
+        {"VedenLT", VedenLT},     {"IPaine", IPaine},           {"IKosteus", IKosteus},
+        {"TSuuntaID", TSuuntaID}, {"TNopeusID", TNopeusID},     {"Vapamaara", VapaMaara},
+        {"Muuta", Muuta},
+    };
+    bool kirjoitettu = true;
     kanta.transaction([&] {
-        kirjoitettu = kanta.execute(sql.arg(Kentat, paikat), arvot) > 0;
+        if (Muokkaus)
+            kirjoitettu = MuutaRivi(kanta, "Reissut", Avain, arvot);
+        else
+            LisaaRivi(kanta, "Reissut", arvot);
         if (kirjoitettu)
             KopioiTyotaulut(kanta, Avain);
     });
