@@ -3,6 +3,8 @@
 #include "core/Taulut.h"
 #include "platform/Busy.h"
 #include "platform/Files.h"
+#include "platform/JetTools.h"
+#include "upgrade/FrmPaivitys.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -90,7 +92,6 @@ void Kantakomennot::SuljeKaikki()
     emit Sulkeutuu();
     m_yhteiset.Tietokanta.close();
     m_yhteiset.KannanNimi.clear();
-    emit Vaihtui();
 }
 
 /// Empty unless the user chose a file that exists.
@@ -137,17 +138,33 @@ QString Kantakomennot::ValitseUusiNimi()
 /// Offers to upgrade a logbook that cannot be used as it is. The file is left closed.
 Kantakomennot::Tarkistus Kantakomennot::TarkistaKanta(const QString& polku)
 {
+    KannanLaji laji;
     try {
-        return Database(polku).tables().contains("Vieheet") ? Tarkistus::Kelpaa : Tarkistus::EiKelpaa;
+        const Hourglass tiimalasi;
+        laji = TunnistaKanta(polku);
     } catch (const Error& virhe) {
+        if (virhe.number() == JetTools::NotInstalled)
+            throw; // the fault is not the file's
         return virhe.number() == Error::NotWritable ? Tarkistus::Kirjoitussuojattu : Tarkistus::EiKelpaa;
     }
+    if (laji == KannanLaji::Vieras)
+        return Tarkistus::EiKelpaa;
+    if (laji == KannanLaji::Nykyinen)
+        return Tarkistus::Kelpaa;
+
+    FrmPaivitys paivitys(m_yhteiset, polku, laji, m_ikkuna);
+    paivitys.exec();
+    if (paivitys.OnnistuikoPaivitys())
+        return Tarkistus::Kelpaa;
+    m_yhteiset.asetukset.EdellinenKanta.clear();
+    return Tarkistus::Paivittamatta;
 }
 
 void Kantakomennot::Avaa(const QString& polku)
 {
     const Hourglass tiimalasi;
+    SuljeKaikki();
     m_yhteiset.Tietokanta.open(polku);
     m_yhteiset.KannanNimi = polku;
-    emit Vaihtui();
+    emit Avattu();
 }

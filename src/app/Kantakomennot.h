@@ -31,11 +31,10 @@ public:
     void SuljeKaikki();
 
 signals:
+    void Avattu();
+
     /// The logbook is about to close, and can still be read.
     void Sulkeutuu();
-
-    /// A logbook has opened, or none is open any more.
-    void Vaihtui();
 
 private:
     enum class Tarkistus { Kelpaa, EiKelpaa, Kirjoitussuojattu, Paivittamatta };

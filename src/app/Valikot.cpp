@@ -9,10 +9,10 @@ void Valikot::Valikko(const QString& nimi, const QString& teksti, Ehto ehto)
     m_ehdot.emplace_back(m_viimeisin->menuAction(), ehto);
 }
 
-QAction* Valikot::Kohta(const QString& nimi, const QString& teksti, const QKeySequence& pikanappain,
-                        Ehto ehto, std::function<void()> komento)
+QAction* Valikot::Kohta(const QString& nimi, const QString& teksti, const QString& pikanappain, Ehto ehto,
+                        std::function<void()> komento)
 {
-    QAction* kohta = m_viimeisin->addAction(teksti, pikanappain);
+    QAction* kohta = m_viimeisin->addAction(teksti, QKeySequence(pikanappain));
     kohta->setObjectName(nimi);
     m_yhteiset.Kytke(kohta, &QAction::triggered, this, std::move(komento));
     m_ehdot.emplace_back(kohta, ehto);

@@ -17,7 +17,7 @@ public:
     explicit Valikot(const Yhteiset& yhteiset) : m_yhteiset(yhteiset) {}
 
     void Valikko(const QString& nimi, const QString& teksti, Ehto ehto = Aina());
-    QAction* Kohta(const QString& nimi, const QString& teksti, const QKeySequence& pikanappain, Ehto ehto,
+    QAction* Kohta(const QString& nimi, const QString& teksti, const QString& pikanappain, Ehto ehto,
                    std::function<void()> komento);
     void Erotin();
 

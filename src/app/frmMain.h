@@ -1,38 +1,48 @@
 #pragma once
 
 #include "app/Kantakomennot.h"
+#include "app/Komennot.h"
 #include "app/Tiivistys.h"
-#include "core/CToolBar.h"
 
 #include <QMainWindow>
 
-class Valikot;
-
-/// The main window. It holds the browser while a logbook is open, and routes the menus and the toolbar to it.
-/// Closing the window ends the run: the settings and the placement are saved and the logbook is closed.
+/// The main window, which holds the browser while a logbook is open. Closing it ends the run: the logbook is
+/// closed, and the settings and the window's placement are saved.
 class frmMain : public QMainWindow {
     Q_OBJECT
 
 public:
+    /// The window begins without a logbook.
     explicit frmMain(Yhteiset& yhteiset);
 
     Kantakomennot& Kanta() { return m_kanta; }
+
+    /// Null while no logbook is open.
+    frmTab* Selain() const { return m_selain; }
 
     void TuoEteen();
 
 signals:
     void Suljettu();
 
-    /// The program must end without closing this window, so that nothing of the run is saved.
+    /// The program must end without closing this window, so that the settings of the run are not saved.
     void LopetaHeti();
 
 protected:
-    void closeEvent(QCloseEvent* tapahtuma) override;
+    void closeEvent(QCloseEvent*) override;
 
 private:
+    void LataaSelain();
+    void PoistaSelain();
+    void SelaimenJalkeen(std::function<void()> tyo);
+    void PaivitaMenu();
+    void PaivitaOtsikko();
+
     Yhteiset& m_yhteiset;
     Kantakomennot m_kanta;
     Tiivistys m_tiivistys;
-    CToolBar* m_toolBar;
+    Komennot m_komennot;
+    CToolBar* m_tyokalurivi;
     Valikot* m_valikot;
+    frmTab* m_selain = nullptr;
 };

@@ -50,7 +50,7 @@ signals:
     /// A trip was stored or deleted, so the span of the trips may have changed.
     void ReissutMuuttuivat();
 
-    // What answers these three destroys the browser, so connect them with Qt::QueuedConnection.
+    // What answers these three destroys the browser, so it must wait for the handler to return.
 
     /// The user has confirmed quitting.
     void LopetusPyydetty();
