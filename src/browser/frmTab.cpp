@@ -1,6 +1,7 @@
 #include "browser/frmTab.h"
 
 #include "browser/Apurit.h"
+#include "browser/search/HakuSivu.h"
 #include "core/ModDateTime.h"
 #include "platform/Controls.h"
 
@@ -18,6 +19,7 @@ frmTab::frmTab(Yhteiset& yhteiset, CToolBar& tyokalurivi, QWidget* parent)
       m_reissut(new ReissutSivu(yhteiset)),
       m_vieheet(new VieheetSivu(yhteiset)),
       m_oheistiedot(new OheistiedotSivu(yhteiset)),
+      m_haku(new HakuSivu(yhteiset)),
       m_tulostus(new TulostusSivu(yhteiset))
 {
     setObjectName("frmTab");
@@ -30,11 +32,12 @@ frmTab::frmTab(Yhteiset& yhteiset, CToolBar& tyokalurivi, QWidget* parent)
     m_valilehdet->addTab(m_vieheet, "&Vieheet");
     m_valilehdet->addTab(m_oheistiedot, "&Oheistiedot ");
     m_valilehdet->addTab(new QWidget, "&Tilastot");
-    m_valilehdet->addTab(new QWidget, "&Haku");
+    m_valilehdet->addTab(m_haku, "&Haku");
     m_valilehdet->addTab(m_tulostus, "T&ulostus");
 
     yhteiset.Kytke(m_valilehdet, &QTabWidget::currentChanged, this, &frmTab::Tab1_Click);
     KytkeSivut();
+    KytkeHaku();
     KytkeNappaimet();
     AsetaGridienVarit();
 }
@@ -90,6 +93,7 @@ void frmTab::AsetaGridienVarit()
     m_reissut->Tapahtumat().Luettelo().AsetaTekstinVari(varit[Asetukset::Tietueet]);
     m_vieheet->Luettelo().AsetaTekstinVari(varit[Asetukset::Vieheet]);
     m_oheistiedot->Luettelo().AsetaTekstinVari(varit[Asetukset::Oheistiedot]);
+    m_haku->AsetaTekstinVari();
 }
 
 void frmTab::NaytaValittuReissu(int avain)
@@ -139,6 +143,19 @@ void frmTab::KytkeSivut()
     connect(m_reissut, &ReissutSivu::ReissutMuuttuivat, this, &frmTab::ReissutMuuttuivat);
     connect(m_reissut, &ReissutSivu::KorjausPyydetty, this, &frmTab::KorjausPyydetty);
     m_yhteiset.Kytke(m_reissut, &ReissutSivu::TulostusPyydetty, this, &frmTab::Tulosta);
+}
+
+void frmTab::KytkeHaku()
+{
+    const auto naytaTapahtumat = [this](Taulu taulu, int id) {
+        m_haku->HakucomboonTieto(taulu, id);
+        ValitseValilehti(Valilehti::Haku);
+    };
+    m_yhteiset.Kytke(m_vieheet, &VieheetSivu::NaytaVieheTapahtumat, this,
+                     [naytaTapahtumat](int id) { naytaTapahtumat(Taulu::Vieheet, id); });
+    m_yhteiset.Kytke(m_oheistiedot, &OheistiedotSivu::EtsiOheistietotiedot, this, naytaTapahtumat);
+    m_yhteiset.Kytke(m_haku, &HakuSivu::ReissuValittu, this,
+                     [this](int avain) { NaytaValittuReissu(avain); });
 }
 
 void frmTab::KytkeNappaimet()

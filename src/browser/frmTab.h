@@ -6,6 +6,7 @@
 #include "core/CToolBar.h"
 #include "reports/TulostusSivu.h"
 
+class HakuSivu;
 class QTabWidget;
 
 /// The browser window: the frame around the six tabs, alive for as long as one logbook is open. It keeps the
@@ -66,6 +67,7 @@ protected:
 
 private:
     void KytkeSivut();
+    void KytkeHaku();
     void KytkeNappaimet();
     void Tab1_Click();
     void PaivitaTyokalurivi();
@@ -80,5 +82,6 @@ private:
     ReissutSivu* m_reissut;
     VieheetSivu* m_vieheet;
     OheistiedotSivu* m_oheistiedot;
+    HakuSivu* m_haku;
     TulostusSivu* m_tulostus;
 };

@@ -12,10 +12,15 @@ std::optional<qint64> LaskeKalastusaika(DateTime alku, DateTime loppu, const Res
     return minuutit < 0 ? std::nullopt : std::optional(minuutit);
 }
 
+double LaskeSyonti(int kaloja, qint64 minuutit, int vapamaara, bool vapojenMukaan)
+{
+    const int vapoja = vapojenMukaan ? std::max(vapamaara, 1) : 1;
+    return minuutit > 0 ? kaloja * 60.0 / double(minuutit) / vapoja : 0;
+}
+
 QString LaskeKalojaTunnissa(int kaloja, qint64 minuutit, std::optional<int> vapamaara, bool vapojenMukaan)
 {
     if (minuutit <= 0)
         return {};
-    const int vapoja = vapojenMukaan ? std::max(vapamaara.value_or(1), 1) : 1;
-    return formatFixed(kaloja * 60.0 / double(minuutit) / vapoja, 2);
+    return formatFixed(LaskeSyonti(kaloja, minuutit, vapamaara.value_or(1), vapojenMukaan), 2);
 }
