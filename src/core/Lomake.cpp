@@ -1,5 +1,6 @@
 #include "core/Lomake.h"
 
+#include "platform/MaskedEdit.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -68,7 +69,10 @@ void Lomake::Huomauta(const QStringList& viestit, QWidget* kentta)
 {
     for (const QString& viesti : viestit)
         m_yhteiset.dialogit.tell(viesti);
-    kentta->setFocus();
+    if (auto* maski = dynamic_cast<MaskedEdit*>(kentta))
+        maski->enter();
+    else
+        kentta->setFocus();
 }
 
 Answer Lomake::KysyTallennetaanko()

@@ -33,10 +33,17 @@ void MaskedEdit::setDisplayFormat(std::function<QString(double)> format)
 bool MaskedEdit::setValue(const QString& text)
 {
     setText(text);
+    setCursorPosition(0);
     if (value() == text.leftJustified(m_pattern.size()))
         return true;
     clear();
     return text.isEmpty();
+}
+
+void MaskedEdit::enter()
+{
+    setFocus();
+    prepareForTyping();
 }
 
 bool MaskedEdit::isBlank() const
@@ -58,12 +65,8 @@ QSize MaskedEdit::sizeHint() const
 void MaskedEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
-        return;
-    if (m_onEntry == OnEntry::SelectAll)
-        selectAll();
-    else
-        setCursorPosition(0);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        prepareForTyping();
 }
 
 void MaskedEdit::mouseReleaseEvent(QMouseEvent* event)
@@ -86,6 +89,14 @@ void MaskedEdit::paintEvent(QPaintEvent* event)
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this);
     painter.drawItemText(contents.adjusted(TextMargin, 0, -TextMargin, 0), int(alignment()), palette(),
                          isEnabled(), m_displayFormat(number()), QPalette::Text);
+}
+
+void MaskedEdit::prepareForTyping()
+{
+    if (m_onEntry == OnEntry::SelectAll)
+        selectAll();
+    else
+        setCursorPosition(0);
 }
 
 void MaskedEdit::setDigitPlaces(QChar maskCharacter)

@@ -24,6 +24,9 @@ public:
     /// `text` has the shape that value() gives. One that does not fit blanks the box and gives false.
     bool setValue(const QString& text);
 
+    /// Takes the focus, ready to be typed into from its start even if it had the focus already.
+    void enter();
+
     bool isBlank() const;
 
     /// The number that the box begins with, 0 when blank.
@@ -38,6 +41,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void prepareForTyping();
     void setDigitPlaces(QChar maskCharacter);
 
     QString m_pattern;

@@ -20,6 +20,7 @@ QWidget* keyboardTarget()
 
 void showActive(QWidget& window)
 {
+    QApplication::processEvents(); // a window that was just hidden is still active until then
     window.show();
     window.activateWindow();
     // To qWaitForWindowActive() a dialog is active as soon as its parent is.

@@ -123,7 +123,7 @@ void frmTapahtumienSyotto::Alku(const CEditT& tapahtuma)
     if (tapahtuma.Muokkaus()) {
         Nayta(TapahtumanSyote::Tapahtumasta(tapahtuma));
         m_alussa = Syote();
-        KohdistaKelloon();
+        m_MaskKlo->enter();
     } else {
         m_alussa = {};
         AloitaUusi();
@@ -277,15 +277,9 @@ TapahtumanSyote frmTapahtumienSyotto::Syote() const
 void frmTapahtumienSyotto::AloitaUusi()
 {
     Nayta({.vieheID = m_cmbViehe->currentId(), .siimanPaksuus = m_MaskSiimanPaksuus->value()});
-    KohdistaKelloon();
+    m_MaskKlo->enter();
     NaytaValinta(*m_cmbKala,
                  HaeIDNimella(m_yhteiset.Tietokanta, Taulu::Kalat, m_yhteiset.asetukset.Oletuskala));
-}
-
-void frmTapahtumienSyotto::KohdistaKelloon()
-{
-    m_MaskKlo->setFocus();
-    m_MaskKlo->selectAll();
 }
 
 void frmTapahtumienSyotto::CmdLisaaViehe_Click()

@@ -39,7 +39,6 @@ private:
 
     /// Empties the fields for the next catch, but for the date, the lure and the thickness.
     void AloitaUusi();
-    void KohdistaKelloon();
 
     void CmdLisaaViehe_Click();
     void CmdTallenna_Click();
