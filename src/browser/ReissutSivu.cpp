@@ -6,8 +6,10 @@
 #include "core/ModDateTime.h"
 #include "platform/Controls.h"
 #include "records/trip/CTietueet.h"
+#include "records/trip/FrmReissunSyotto.h"
 
 #include <QBoxLayout>
+#include <QHeaderView>
 #include <QListWidget>
 
 namespace {
@@ -152,9 +154,12 @@ QLayout* ReissutSivu::TeeVuosilista()
     m_vuosilista->setUniformItemSizes(true);
     m_vuosilista->setFixedWidth(toPixels(850));
 
+    QLabel* otsikko = plainLabel("Vuodet");
+    otsikko->setFixedHeight(m_luettelo->horizontalHeader()->height());
+
     auto* asettelu = new QVBoxLayout;
-    asettelu->setSpacing(toPixels(30));
-    asettelu->addWidget(plainLabel("Vuodet"), 0, Qt::AlignHCenter);
+    asettelu->setSpacing(0);
+    asettelu->addWidget(otsikko, 0, Qt::AlignHCenter);
     asettelu->addWidget(m_vuosilista);
     return asettelu;
 }
@@ -186,7 +191,20 @@ void ReissutSivu::ListVuodet_Click()
     NaytaLuettelo();
 }
 
-void ReissutSivu::AvaaLomake(const CReissut&) {}
+void ReissutSivu::AvaaLomake(const CReissut& reissu)
+{
+    Kohdista();
+    FrmReissunSyotto lomake(m_yhteiset, this);
+    m_yhteiset.Kytke(&lomake, &FrmReissunSyotto::Tallennettu, this, &ReissutSivu::ReissuTallennettu);
+    connect(&lomake, &FrmReissunSyotto::OheistietoTallennettu, this, &ReissutSivu::TiedotMuuttuivat);
+    lomake.Alku(reissu);
+    lomake.exec();
+
+    // Pictures are stored at once, also when the trip is left unsaved.
+    m_tapahtumat->KuvanapinTeksti();
+    if (lomake.JatketaanTapahtumiin() && ValittuAvain() == reissu.Avain)
+        m_tapahtumat->LisaaTietue();
+}
 
 void ReissutSivu::ReissuTallennettu(int avain)
 {

@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QScrollBar>
 
 namespace {
 
 constexpr QColor AktiivinenTausta(0xFF, 0xFF, 0xFF);
 constexpr QColor PassiivinenTausta(0xF0, 0xF0, 0xF0);
+constexpr QColor Viivat(0xD8, 0xD8, 0xD8);
 
 /// The application's style with margins small enough for narrow columns. Whole rows are selected, so no cell
 /// is framed.
@@ -23,6 +26,26 @@ public:
         if (mitta == PM_FocusFrameHMargin || mitta == PM_HeaderMargin)
             return 1;
         return QProxyStyle::pixelMetric(mitta, option, widget);
+    }
+
+    int styleHint(StyleHint vihje, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* paluu) const override
+    {
+        return vihje == SH_Table_GridLineColor ? int(Viivat.rgb())
+                                               : QProxyStyle::styleHint(vihje, option, widget, paluu);
+    }
+
+    /// Not every style elides a caption that is too long.
+    void drawControl(ControlElement osa, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* otsikko = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        if (osa != CE_HeaderLabel || !otsikko)
+            return QProxyStyle::drawControl(osa, option, painter, widget);
+        painter->setPen(otsikko->palette.color(QPalette::Active, QPalette::ButtonText));
+        painter->drawText(
+            otsikko->rect, Qt::AlignCenter,
+            otsikko->fontMetrics.elidedText(otsikko->text, Qt::ElideRight, otsikko->rect.width() + 2));
     }
 
     void drawPrimitive(PrimitiveElement osa, const QStyleOption* option, QPainter* painter,
@@ -45,6 +68,7 @@ Ruudukko::Ruudukko(int rivinKorkeus, QWidget* parent) : QTableView(parent)
     setTabKeyNavigation(false);
     setEditTriggers(NoEditTriggers);
     setSelectionBehavior(SelectRows);
+    setVerticalScrollMode(ScrollPerItem);
     setHorizontalScrollMode(ScrollPerPixel);
     AsetaVari(QPalette::Base, PassiivinenTausta);
 
@@ -60,7 +84,6 @@ Ruudukko::Ruudukko(int rivinKorkeus, QWidget* parent) : QTableView(parent)
     otsikot.setFixedHeight(korkeus + toPixels(45));
     otsikot.setMinimumSectionSize(1);
     otsikot.setHighlightSections(false);
-    otsikot.setTextElideMode(Qt::ElideRight);
 }
 
 void Ruudukko::focusInEvent(QFocusEvent* tapahtuma)
@@ -74,6 +97,14 @@ void Ruudukko::focusOutEvent(QFocusEvent* tapahtuma)
     if (tapahtuma->reason() != Qt::PopupFocusReason)
         AsetaVari(QPalette::Base, PassiivinenTausta);
     QTableView::focusOutEvent(tapahtuma);
+}
+
+/// At the end of the list Qt would cut the top row in half.
+void Ruudukko::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    verticalHeader()->setOffsetToSectionPosition(verticalScrollBar()->value());
+    viewport()->update();
 }
 
 void Ruudukko::AsetaVari(QPalette::ColorRole rooli, const QColor& vari)

@@ -18,6 +18,7 @@ public:
 protected:
     void focusInEvent(QFocusEvent* tapahtuma) override;
     void focusOutEvent(QFocusEvent* tapahtuma) override;
+    void scrollContentsBy(int dx, int dy) override;
 
     void AsetaVari(QPalette::ColorRole rooli, const QColor& vari);
 

@@ -27,10 +27,7 @@ Sivuruudukko::Sivuruudukko(int rivinKorkeus, QStringList otsikot, int leveys)
                                        NakyvatRivit * verticalHeader()->defaultSectionSize() +
                                        2 * frameWidth());
 
-    // Being disabled does not grey the texts.
-    AsetaVari(QPalette::Text, Qt::black);
-    for (const auto rooli : {QPalette::ButtonText, QPalette::WindowText})
-        AsetaVari(rooli, palette().color(QPalette::Active, rooli));
+    AsetaVari(QPalette::Text, Qt::black); // also while disabled
     Nayta({});
 }
 

@@ -9,6 +9,7 @@
 #include "platform/NotesEdit.h"
 #include "records/event/CEditT.h"
 #include "records/event/frmTapahtumienSyotto.h"
+#include "records/picture/frmKuvat.h"
 #include "records/trip/CTietueet.h"
 #include "records/trip/Kalastusaika.h"
 
@@ -138,6 +139,7 @@ QLayout* Tapahtumakehys::TeeMuistio()
     m_muuta->setFixedHeight(m_tauot->height() - otsikko->height());
     m_muuta->setReadOnly(true);
     m_muuta->setFont(otsikko->font());
+    m_muuta->setPalette(otsikko->palette());
     m_muuta->document()->setDocumentMargin(1);
     m_muuta->setFocusProxy(m_tietueet);
 
@@ -241,4 +243,7 @@ void Tapahtumakehys::PaivitaTilarivi()
     m_yhteiset.paneeliTekstit.Aseta(Valilehti::Reissut, 4, syonti);
 }
 
-void Tapahtumakehys::cmdKuvia_Click() {}
+void Tapahtumakehys::cmdKuvia_Click()
+{
+    frmKuvat::LataaKuvat(m_yhteiset, Avain(), this);
+}
