@@ -28,6 +28,8 @@ void Lomake::setVisible(bool nakyy)
         PalautaIkkunanPaikka(m_yhteiset.rekisteri, *this, m_paikka);
     }
     QDialog::setVisible(nakyy);
+    // Qt marks the focus on lists and buttons only once Tab has moved it, and here Enter moves it too.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void Lomake::done(int tulos)

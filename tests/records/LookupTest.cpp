@@ -1,4 +1,3 @@
-#include "platform/NotesEdit.h"
 #include "records/lookup/frmOheistieto.h"
 #include "support/LogbookTest.h"
 #include "support/Widgets.h"

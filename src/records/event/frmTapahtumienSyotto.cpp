@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int ListanLeveys = 2200;
+constexpr int ListanLeveys = 3000;
 constexpr int KloYritykset = 3;
 
 constexpr Listakentta Kalalista = {Taulu::Kalat,
