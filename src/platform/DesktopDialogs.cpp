@@ -6,9 +6,12 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +41,16 @@ QMessageBox::StandardButtons standardButtons(Buttons buttons)
         break;
     }
     return QMessageBox::Ok;
+}
+
+/// The messages are broken into lines already, which Qt would break again to keep the box narrow.
+void keepLinesWhole(QMessageBox& box)
+{
+    if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) {
+        label->ensurePolished();
+        label->setMinimumWidth(
+            std::min(label->sizeHint().width(), box.screen()->availableSize().width() / 2));
+    }
 }
 
 QStringList nameFilters(const QString& filter)
@@ -80,6 +93,7 @@ Answer DesktopDialogs::ask(const Message& message)
                     message.title.isEmpty() ? QApplication::applicationName() : message.title,
                     QString(message.text).remove('\r'), standardButtons(message.buttons), frontWindow());
     box.setTextFormat(Qt::PlainText);
+    keepLinesWhole(box);
     box.setDefaultButton(isYesOrNo ? QMessageBox::Yes : QMessageBox::Ok);
     if (message.defaultsToNo)
         box.setDefaultButton(QMessageBox::No);
