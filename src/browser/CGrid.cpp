@@ -28,8 +28,10 @@ CGrid::CGrid(Yhteiset& yhteiset, Laji laji, QWidget* parent)
     horizontalHeader()->viewport()->installEventFilter(this);
 
     connect(this, &CGrid::doubleClicked, this, &CGrid::Avattu);
-    yhteiset.Kytke(horizontalHeader(), &QHeaderView::sectionClicked, this,
-                   [this](int sarake) { ColClick(Rivit().columns().value(sarake)); });
+    // The second of two quick clicks comes only as a double click.
+    for (const auto napsautus : {&QHeaderView::sectionClicked, &QHeaderView::sectionDoubleClicked})
+        yhteiset.Kytke(horizontalHeader(), napsautus, this,
+                       [this](int sarake) { ColClick(Rivit().columns().value(sarake)); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int sarake, int, int pikselit) { WidthChange(sarake, pikselit); });
 }

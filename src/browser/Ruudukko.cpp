@@ -15,17 +15,29 @@ constexpr QColor AktiivinenTausta(0xFF, 0xFF, 0xFF);
 constexpr QColor PassiivinenTausta(0xF0, 0xF0, 0xF0);
 constexpr QColor Viivat(0xD8, 0xD8, 0xD8);
 
-/// The application's style with margins small enough for narrow columns. Whole rows are selected, so no cell
-/// is framed.
+/// Draws a text with a margin that gives way when the text needs the room. What still does not fit is elided.
+void PiirraTeksti(QPainter& piirturi, const QStyleOption& solu, const QString& teksti, Qt::Alignment tasaus)
+{
+    const int tilaa = solu.rect.width() - solu.fontMetrics.horizontalAdvance(teksti);
+    const int marginaali = tilaa < 0 ? toPixels(30) : std::min(tilaa, toPixels(30));
+    QRect alue = solu.rect;
+    if (tasaus & Qt::AlignRight)
+        alue.setRight(alue.right() - marginaali);
+    else if (tasaus & Qt::AlignLeft)
+        alue.setLeft(alue.left() + marginaali);
+    piirturi.drawText(alue, int(tasaus) | Qt::TextSingleLine,
+                      tilaa < 0 ? solu.fontMetrics.elidedText(teksti, Qt::ElideRight, alue.width()) : teksti);
+}
+
+/// The application's style, with cells and headers drawn for narrow columns. Whole rows are selected, so no
+/// cell is framed.
 class TiivisTyyli : public QProxyStyle {
 public:
     explicit TiivisTyyli(QObject* parent) : QProxyStyle(QApplication::style()->name()) { setParent(parent); }
 
     int pixelMetric(PixelMetric mitta, const QStyleOption* option, const QWidget* widget) const override
     {
-        if (mitta == PM_FocusFrameHMargin || mitta == PM_HeaderMargin)
-            return 1;
-        return QProxyStyle::pixelMetric(mitta, option, widget);
+        return mitta == PM_HeaderMargin ? 1 : QProxyStyle::pixelMetric(mitta, option, widget);
     }
 
     int styleHint(StyleHint vihje, const QStyleOption* option, const QWidget* widget,
@@ -35,24 +47,23 @@ public:
                                                : QProxyStyle::styleHint(vihje, option, widget, paluu);
     }
 
-    /// Not every style elides a caption that is too long.
-    void drawControl(ControlElement osa, const QStyleOption* option, QPainter* painter,
+    void drawControl(ControlElement osa, const QStyleOption* option, QPainter* piirturi,
                      const QWidget* widget) const override
     {
         const auto* otsikko = qstyleoption_cast<const QStyleOptionHeader*>(option);
-        if (osa != CE_HeaderLabel || !otsikko)
-            return QProxyStyle::drawControl(osa, option, painter, widget);
-        painter->setPen(otsikko->palette.color(QPalette::Active, QPalette::ButtonText));
-        painter->drawText(
-            otsikko->rect, Qt::AlignCenter,
-            otsikko->fontMetrics.elidedText(otsikko->text, Qt::ElideRight, otsikko->rect.width() + 2));
-    }
-
-    void drawPrimitive(PrimitiveElement osa, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override
-    {
-        if (osa != PE_FrameFocusRect)
-            QProxyStyle::drawPrimitive(osa, option, painter, widget);
+        const auto* solu = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+        if (otsikko && osa == CE_HeaderLabel) {
+            piirturi->setPen(otsikko->palette.color(QPalette::Active, QPalette::ButtonText));
+            PiirraTeksti(*piirturi, *otsikko, otsikko->text, Qt::AlignCenter);
+        } else if (solu && osa == CE_ItemViewItem) {
+            const bool valittu = solu->state & State_Selected;
+            if (valittu)
+                piirturi->fillRect(solu->rect, solu->palette.highlight());
+            piirturi->setPen(solu->palette.color(valittu ? QPalette::HighlightedText : QPalette::Text));
+            PiirraTeksti(*piirturi, *solu, solu->text, solu->displayAlignment);
+        } else {
+            QProxyStyle::drawControl(osa, option, piirturi, widget);
+        }
     }
 };
 
@@ -99,10 +110,21 @@ void Ruudukko::focusOutEvent(QFocusEvent* tapahtuma)
     QTableView::focusOutEvent(tapahtuma);
 }
 
-/// At the end of the list Qt would cut the top row in half.
 void Ruudukko::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);
+    TasaaYlinRivi();
+}
+
+void Ruudukko::updateGeometries()
+{
+    QTableView::updateGeometries();
+    TasaaYlinRivi();
+}
+
+/// At the end of the list Qt would cut the top row in half.
+void Ruudukko::TasaaYlinRivi()
+{
     verticalHeader()->setOffsetToSectionPosition(verticalScrollBar()->value());
     viewport()->update();
 }

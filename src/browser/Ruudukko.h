@@ -19,8 +19,12 @@ protected:
     void focusInEvent(QFocusEvent* tapahtuma) override;
     void focusOutEvent(QFocusEvent* tapahtuma) override;
     void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
 
     void AsetaVari(QPalette::ColorRole rooli, const QColor& vari);
 
     ResultModel m_malli;
+
+private:
+    void TasaaYlinRivi();
 };

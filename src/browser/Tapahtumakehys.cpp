@@ -48,7 +48,6 @@ Tapahtumakehys::Tapahtumakehys(Yhteiset& yhteiset)
     ylarivi->addWidget(m_tauot);
     ylarivi->addWidget(m_kaverit);
     ylarivi->addLayout(TeeMuistio(), 1);
-    ylarivi->addStretch();
     asettelu->addWidget(m_tietueet, 1);
 
     new Ponnahdusvalikko(yhteiset, *m_tietueet, "Tietue", {"Lisää uusi tapahtuma", [this] { LisaaTietue(); }},
@@ -164,8 +163,10 @@ void Tapahtumakehys::TeeLomake()
 
 void Tapahtumakehys::LueReissu(int avain)
 {
-    if (!avain)
-        return Tyhjenna();
+    if (!avain) {
+        Tyhjenna();
+        return m_tietueet->Nayta(HaeTietueet()); // no rows, but the headers
+    }
 
     const CTietueet tiedot{m_yhteiset.Tietokanta, avain};
     m_reissu = CReissut::Lue(m_yhteiset.Tietokanta, avain);

@@ -1,8 +1,6 @@
 #include "browser/BrowserTest.h"
 
 #include <QLineEdit>
-#include <QRadioButton>
-#include <QSignalSpy>
 
 using testing::ElementsAre;
 
@@ -53,6 +51,21 @@ TEST_F(LuresTabTest, DeletesTheSelectedLureUnlessItHasCaughtFish)
     chooseItem(popupOn(lures(), 1), "Poista viehe");
     EXPECT_THAT(dialogs.takeTexts().last(), HasText("Error:"));
     EXPECT_EQ(count("Vieheet"), 2);
+}
+
+TEST_F(LuresTabTest, ASavedLureIsSelectedAndACancelledOneChangesNothing)
+{
+    clickRow(lures(), 1);
+    inDialog([this] { browser->Vieheet().LisaaViehe(); }, [](QDialog&) { type("\033"); });
+    EXPECT_EQ(selected(lures(), "VieheenNimi"), "Lusikka");
+
+    inDialog([] { type("\n"); },
+             [](QDialog& dialog) {
+                 child<QLineEdit>(dialog, "txtNimi").setText("Öky");
+                 click(child(dialog, "CmdTallenna"));
+             });
+    EXPECT_THAT(names(), ElementsAre("Jigi", "Ämpäri", "Öky"));
+    EXPECT_EQ(selected(lures(), "VieheenNimi"), "Öky");
 }
 
 TEST_F(LuresTabTest, CountsAgainAfterACatchIsDeletedAndKeepsTheOrder)

@@ -1,5 +1,5 @@
 #include "browser/BrowserTest.h"
-#include "platform/NotesEdit.h"
+#include "platform/MaskedEdit.h"
 #include "platform/Numbers.h"
 
 #include <QListWidget>
@@ -116,6 +116,22 @@ TEST_F(TripsTabTest, ShowsNoRateWithoutFishingTimeAndScrollsManyBreaks)
     press(Qt::Key_Up);
     EXPECT_EQ(status()[2] + status()[3], "  Kalastusaika: 00:00    Kaloja / h:   ");
     EXPECT_FALSE(child(*browser, "GTauot").isEnabled());
+}
+
+TEST_F(TripsTabTest, TabGoesDownTheTabAndTheNotesNeverKeepTheFocus)
+{
+    fullTripOn("01.06.2000");
+    open();
+    click(*child<QPlainTextEdit>(*browser, "txtMuuta").viewport());
+    EXPECT_EQ(focusName(), "GTietueet");
+
+    yearList().setFocus();
+    QStringList stops;
+    for (int i = 0; i < 5; ++i) {
+        type("\t");
+        stops << focusName();
+    }
+    EXPECT_THAT(stops, ElementsAre("GReissut", "cmdKuvia", "GTietueet", "qt_tabwidget_tabbar", "ListVuodet"));
 }
 
 TEST_F(TripsTabTest, ReadsTheChosenYearsOnceForEachClick)
@@ -263,6 +279,57 @@ TEST_F(TripsTabTest, DeletesOneCatchAndCountsItWithoutReadingTheTrips)
     refuseWrites("DELETE", "Tietueet");
     EXPECT_THAT(deleteRow(catches(), 0), ElementsAre(testing::_, HasText("Virhe:")));
     EXPECT_EQ(catches().Rivit().rowCount(), 1);
+}
+
+TEST_F(TripsTabTest, EditsTheSelectedTripAfterASortAndFollowsItToItsYear)
+{
+    tripOn("01.06.2000");
+    tripOn("02.06.2000");
+    tripOn("01.01.1998");
+    open();
+    const QSignalSpy captions(browser.get(), &frmTab::ReissutMuuttuivat);
+    clickHeader(trips(), "ReissunAlku");
+
+    inDialog([this] { chooseItem(popupOn(trips(), 1), "Muokkaa reissua"); },
+             [](QDialog& dialog) {
+                 for (QLineEdit* box : dialog.findChildren<QLineEdit*>()) {
+                     if (box->displayText() == "01.06.2000")
+                         static_cast<MaskedEdit*>(box)->setValue("01.06.1998");
+                 }
+                 click(child(dialog, "CmdTallenna"));
+             });
+    EXPECT_EQ(years(), "2000 [1998]");
+    EXPECT_EQ(listedKeys(), "3 1");
+    EXPECT_EQ(selected(trips(), "Avain"), "1");
+    EXPECT_EQ(captions.count(), 1);
+}
+
+TEST_F(TripsTabTest, AddsAndEditsCatchesOfTheSelectedTripWithoutReadingTheTrips)
+{
+    fullTripOn("01.06.2000");
+    tripOn("02.06.2000");
+    open();
+    clickHeader(trips(), "ReissunAlku");
+    clickRow(trips(), 1);
+    const auto saveWeighing = [](const QString& grams) {
+        return [grams](QDialog& dialog) {
+            choose(child<QComboBox>(dialog, "cmbKala"), "Kuha");
+            choose(child<QComboBox>(dialog, "cmbViehe"), "Vakio");
+            static_cast<MaskedEdit&>(child(dialog, "MaskPaino")).setValue(grams);
+            click(child(dialog, "CmdTallenna"));
+        };
+    };
+
+    inDialog([this] { child<QAction>(*browser, "Lisaa").trigger(); }, saveWeighing("  800"));
+    EXPECT_EQ(selected(catches(), "Paino"), "800 g");
+    EXPECT_EQ(listedKeys(), "2 1");
+    EXPECT_EQ(selected(trips(), "Kaloja"), "4 kpl");
+    EXPECT_EQ(status()[3], rate(0.53));
+
+    clickHeader(catches(), "Paino");
+    inDialog([] { type("\n"); }, saveWeighing(" 3000"));
+    EXPECT_THAT(rows("SELECT Paino FROM Tietueet ORDER BY rowid"), ElementsAre("3000", "~", "~", "800"));
+    EXPECT_EQ(selected(catches(), "Paino"), "3000 g");
 }
 
 } // namespace
