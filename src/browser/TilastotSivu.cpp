@@ -275,9 +275,8 @@ void TilastotSivu::OptionOl_MouseDown(int indeksi)
 
     if (m_frameOL->title() == YAkselille) {
         ResetoiOptionOlit();
-        const int nosto = indeksi >= Vesisto ? toPixels(210) : 0;
         NaytaValitsin(*m_cmbOL, *m_olosuhteet.button(indeksi),
-                      OlosuhteenArvot(m_yhteiset.Tietokanta, Olosuhteet[indeksi]), nosto);
+                      OlosuhteenArvot(m_yhteiset.Tietokanta, Olosuhteet[indeksi]));
     }
     TeeTilasto();
 }
@@ -288,9 +287,8 @@ void TilastotSivu::OptionTap_MouseDown(int indeksi)
     ValitseOminaisuus(indeksi + 1);
     if (m_frameTap->title() == YAkselille) {
         ResetoiOptionTapit();
-        const int nosto = indeksi == Malli ? 0 : toPixels(210);
         NaytaValitsin(*m_cmbTap, *m_ominaisuudet.button(indeksi),
-                      HaeLista(m_yhteiset.Tietokanta, Ominaisuudet[indeksi].taulu), nosto);
+                      HaeLista(m_yhteiset.Tietokanta, Ominaisuudet[indeksi].taulu));
     }
     TeeTilasto();
 }
@@ -368,12 +366,17 @@ void TilastotSivu::PiilotaArvoValitsimet()
     m_cmbTap->hide();
 }
 
-void TilastotSivu::NaytaValitsin(ComboBox& valitsin, QAbstractButton& valinta, const Lista& arvot, int nosto)
+/// The picker opens just below its option, or above it where the group ends.
+void TilastotSivu::NaytaValitsin(ComboBox& valitsin, QAbstractButton& valinta, const Lista& arvot)
 {
     TaytaLista(valitsin, arvot);
     const QRect paikka = valinta.geometry();
-    valitsin.setGeometry(paikka.left(), paikka.bottom() + 1 - nosto, std::max(paikka.width(), toPixels(1800)),
-                         valitsin.sizeHint().height());
+    const int korkeus = valitsin.sizeHint().height();
+    const QWidget& kehys = *valitsin.parentWidget();
+    const int alla = paikka.bottom() + 1;
+    valitsin.setGeometry(paikka.left(), alla + korkeus <= kehys.height() ? alla : paikka.top() - korkeus,
+                         std::min(std::max(paikka.width(), toPixels(1800)), kehys.width() - paikka.left()),
+                         korkeus);
     valitsin.show();
     valitsin.raise();
     valitsin.showPopup();

@@ -60,7 +60,7 @@ private:
     void ResetoiOptionOlit();
     void ResetoiOptionTapit();
     void PiilotaArvoValitsimet();
-    void NaytaValitsin(ComboBox& valitsin, QAbstractButton& valinta, const Lista& arvot, int nosto);
+    void NaytaValitsin(ComboBox& valitsin, QAbstractButton& valinta, const Lista& arvot);
     void ValitseOlosuhde(int olosuhde);
     void ValitseOminaisuus(int ominaisuus);
 

@@ -142,7 +142,7 @@ std::array<QString, 2> TilaTekstit(const Tilasto& tilasto, const Tilastovalinta&
     return {};
 }
 
-CChart::CChart(QWidget* parent) : QChartView(parent)
+CChart::CChart(QWidget* parent) : QChartView(parent), m_luokat(new QBarCategoryAxis), m_arvot(new QValueAxis)
 {
     setObjectName("Chart");
     setRenderHint(QPainter::Antialiasing);
@@ -155,6 +155,11 @@ CChart::CChart(QWidget* parent) : QChartView(parent)
     numerot.setNumberOptions(QLocale::OmitGroupSeparator);
     kaavio->setLocale(numerot);
     kaavio->setLocalizeNumbers(true);
+    kaavio->addAxis(m_luokat, Qt::AlignBottom);
+    kaavio->addAxis(m_arvot, Qt::AlignLeft);
+    m_arvot->setTitleFont(designFont(8.25, QFont::Bold));
+    // The labels are shortened to the room of a bar here, and Qt would cut them further.
+    m_luokat->setTruncateLabels(false);
 }
 
 void CChart::Piirra(Tilasto tilasto, const Tilastovalinta& valinta)
@@ -165,11 +170,7 @@ void CChart::Piirra(Tilasto tilasto, const Tilastovalinta& valinta)
 
     QChart* kaavio = chart();
     kaavio->removeAllSeries();
-    for (QAbstractAxis* akseli : kaavio->axes()) {
-        kaavio->removeAxis(akseli);
-        delete akseli;
-    }
-    kaavio->setTitle(m_tilasto.otsikko);
+    AsetaOtsikko();
 
     auto* sarja = new QBarSeries;
     m_palkit = new QBarSet({});
@@ -203,17 +204,13 @@ void CChart::Piirra(Tilasto tilasto, const Tilastovalinta& valinta)
     sarja->setLabelsPrecision(12);
     kaavio->addSeries(sarja);
 
-    auto* luokat = new QBarCategoryAxis;
-    auto* arvot = new QValueAxis;
-    arvot->setTitleText(yksikko);
+    m_arvot->setTitleText(yksikko);
     // Room above the highest bar for its value.
-    arvot->setRange(pienin * 1.1, suurin > 0 ? suurin * 1.12 : 1);
-    arvot->applyNiceNumbers();
-    arvot->setLabelFormat(suurin > 5 ? "%.0f" : "%.1f");
-    kaavio->addAxis(luokat, Qt::AlignBottom);
-    kaavio->addAxis(arvot, Qt::AlignLeft);
-    sarja->attachAxis(luokat);
-    sarja->attachAxis(arvot);
+    m_arvot->setRange(pienin * 1.1, suurin > 0 ? suurin * 1.12 : 1);
+    m_arvot->applyNiceNumbers();
+    m_arvot->setLabelFormat(suurin > 5 ? "%.0f" : "%.1f");
+    sarja->attachAxis(m_luokat);
+    sarja->attachAxis(m_arvot);
 
     connect(m_palkit, &QBarSet::clicked, this, &CChart::Klikattu);
     PiirraRiviNimet();
@@ -221,10 +218,7 @@ void CChart::Piirra(Tilasto tilasto, const Tilastovalinta& valinta)
 
 QStringList CChart::Nimiot() const
 {
-    const auto akselit = chart()->axes(Qt::Horizontal);
-    if (akselit.isEmpty())
-        return {};
-    QStringList nimet = static_cast<QBarCategoryAxis*>(akselit.first())->categories();
+    QStringList nimet = m_luokat->categories();
     for (QString& nimi : nimet)
         nimi.remove(Tyhjamerkki);
     return nimet;
@@ -246,14 +240,29 @@ QImage CChart::Kuva()
 void CChart::resizeEvent(QResizeEvent* tapahtuma)
 {
     QChartView::resizeEvent(tapahtuma);
+    AsetaOtsikko();
     PiirraRiviNimet();
+}
+
+/// A title wider than the chart goes on to further lines at blanks.
+void CChart::AsetaOtsikko()
+{
+    const QFontMetrics mitat(chart()->titleFont());
+    const int leveys = std::max(width() - 40, 100);
+    QStringList rivit;
+    for (const QString& sana : m_tilasto.otsikko.split(' ')) {
+        if (!rivit.isEmpty() && mitat.horizontalAdvance(rivit.last() + ' ' + sana) <= leveys)
+            rivit.last() += ' ' + sana;
+        else
+            rivit << sana;
+    }
+    for (QString& rivi : rivit)
+        rivi = rivi.toHtmlEscaped();
+    chart()->setTitle(rivit.join("<br>"));
 }
 
 void CChart::PiirraRiviNimet()
 {
-    const auto akselit = chart()->axes(Qt::Horizontal);
-    if (akselit.isEmpty())
-        return;
     const int merkkiLeveys = toTwips(fontMetrics().horizontalAdvance('k'));
     QStringList nimet = RiviNimet(m_tilasto, m_valinta, toTwips(width()), merkkiLeveys);
     QSet<QString> kaytetyt;
@@ -262,9 +271,23 @@ void CChart::PiirraRiviNimet()
             nimi += Tyhjamerkki;
         kaytetyt.insert(nimi);
     }
-    auto* luokat = static_cast<QBarCategoryAxis*>(akselit.first());
-    if (luokat->categories() != nimet) {
-        luokat->clear();
-        luokat->append(nimet);
+    if (m_luokat->categories() != nimet) {
+        m_luokat->clear();
+        m_luokat->append(nimet);
     }
+
+    // Labels that do not fit side by side are written smaller and at last on end, rather than over each
+    // other.
+    const double tilaa = (chart()->plotArea().isEmpty() ? width() * 0.8 : chart()->plotArea().width()) /
+                         std::max<qsizetype>(nimet.size(), 1);
+    const auto mahtuu = [&](double koko) {
+        m_luokat->setLabelsFont(designFont(koko));
+        const QFontMetrics mitat(m_luokat->labelsFont());
+        int levein = 0;
+        for (const QString& nimi : nimet)
+            levein = std::max(levein, mitat.horizontalAdvance(QString(nimi).remove(Tyhjamerkki)));
+        return levein + 2 * mitat.averageCharWidth() <= tilaa;
+    };
+    const bool vaakaan = mahtuu(8.25) || mahtuu(7) || mahtuu(6);
+    m_luokat->setLabelsAngle(vaakaan ? 0 : -90);
 }

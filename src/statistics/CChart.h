@@ -5,7 +5,9 @@
 #include <QChartView>
 #include <array>
 
+class QBarCategoryAxis;
 class QBarSet;
+class QValueAxis;
 
 /// The value that a bar shows: above 20 a whole number, otherwise two decimals.
 double PyoristaArvo(double arvo);
@@ -53,10 +55,13 @@ protected:
     void resizeEvent(QResizeEvent* tapahtuma) override;
 
 private:
+    void AsetaOtsikko();
     void PiirraRiviNimet();
 
     Tilasto m_tilasto;
     Tilastovalinta m_valinta;
     int m_riveja = 0;
+    QBarCategoryAxis* m_luokat;
+    QValueAxis* m_arvot;
     QBarSet* m_palkit = nullptr;
 };
