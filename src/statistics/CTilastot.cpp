@@ -4,81 +4,89 @@
 #include "platform/Numbers.h"
 #include "statistics/Tilastotekstit.h"
 
+#include <QVarLengthArray>
 #include <array>
+#include <unordered_map>
+
+// The logbook is read in a few plain passes, and the bins are counted here: SQLite would sort the catches
+// to group them, which takes longer than reading them all.
 
 namespace {
 
-/// Whole seconds of a stored date-time, so that differences count every second.
-QString Sekunnit(const QString& sarake)
-{
-    return "strftime('%s', " + sarake + ")";
-}
+using namespace std::chrono_literals;
 
-/// Minutes from the beginning of the calendar, which count the minute boundaries between two moments.
-QString Minuutit(const QString& sarake)
+/// A trip within the criteria.
+struct Matka {
+    qint64 avain;
+    DateTime alku, loppu;
+    int vapoja;                 ///< a trip without a rod count has one
+    std::optional<double> arvo; ///< of the condition's column, when it has one
+    double tauot = 0;           ///< hours
+};
+
+struct Tauko {
+    int matka; ///< its place among the trips
+    DateTime alku, loppu;
+};
+
+double Tunnit(DateTime alku, DateTime loppu)
 {
-    return "((" + Sekunnit(sarake) + " + 62135596800) / 60)";
+    return double(std::chrono::duration_cast<std::chrono::seconds>(loppu - alku).count()) / 3600;
 }
 
 /// The moon's age in whole days, 0 to 30: the minutes to the full moon of 22.12.1999 12:00, the remainder of
-/// a cycle of 42524 minutes with the sign of the minutes, and its days rounded with halves to the even day.
-QString KuunIka(const QString& sarake)
+/// a cycle of 42524 minutes, in days rounded with halves to the even day.
+int KuunIka(DateTime hetki)
 {
-    const QString ero = "abs((" + Minuutit("'1999-12-22 12:00:00'") + " - " + Minuutit(sarake) + ") % 42524)";
-    return "(SELECT e / 1440 + (e % 1440 > 720 OR (e % 1440 = 720 AND e / 1440 % 2 = 1)) FROM (SELECT " +
-           ero + " AS e))";
+    const qint64 minuutit = std::abs(minutesBetween(hetki, makeDateTime(1999, 12, 22, 12)) % 42524);
+    const qint64 paivat = minuutit / 1440, yli = minuutit % 1440;
+    return int(paivat + (yli > 720 || (yli == 720 && paivat % 2 == 1)));
 }
 
 /// The ages that a moon phase of the condition's list stands for, by its ID.
-QString KuunVaiheenIat(int vaihe)
+bool KuunVaiheessa(int ika, int vaihe)
 {
-    constexpr std::array<const char*, 3> iat = {"0, 1, 29, 30", "7, 23", "14, 15"};
-    return vaihe >= 1 && vaihe <= 3 ? iat[vaihe - 1] : "-1";
+    static const std::array<QList<int>, 3> iat = {{{0, 1, 29, 30}, {7, 23}, {14, 15}}};
+    return vaihe >= 1 && vaihe <= 3 && iat[vaihe - 1].contains(ika);
 }
 
-const QString Kellonaika = "CAST(strftime('%H', Tietueet.Klo) AS INTEGER)";
+/// The column of Reissut that holds the condition, or none for the times and the companions.
+QString Sarake(const Olosuhde& olosuhde)
+{
+    if (olosuhde.laji == Olosuhdelaji::Oheistieto)
+        return "Reissut." + HaeTaulunKentat(olosuhde.taulu).id;
+    return olosuhde.laji == Olosuhdelaji::Lukuarvo ? QString("Reissut.") + olosuhde.tyyppi : "NULL";
+}
 
-/// What puts a trip, or for the time of day a catch, into its bin. The expression gives the bin's key.
-QString Avain(const Olosuhde& olosuhde)
+bool OnkoKosteus(const Olosuhde& olosuhde)
+{
+    return QString(olosuhde.tyyppi) == "IKosteus";
+}
+
+/// The key of a trip's bin. A companion's bin is the companion's, and a trip's without companions is none.
+std::optional<double> Avain(const Olosuhde& olosuhde, const Matka& matka)
 {
     switch (olosuhde.laji) {
-    case Olosuhdelaji::Kellonaika:
-        return Kellonaika;
     case Olosuhdelaji::Viikonpaiva: // Monday is 0
-        return "(CAST(strftime('%w', Reissut.ReissunAlku) AS INTEGER) + 6) % 7";
+        return weekdayOf(matka.alku) - 1;
     case Olosuhdelaji::Kuukausi:
-        return "(CAST(strftime('%m', Reissut.ReissunAlku) AS INTEGER) - 1)";
+        return monthOf(matka.alku) - 1;
     case Olosuhdelaji::Vuosi:
-        return "CAST(strftime('%Y', Reissut.ReissunAlku) AS INTEGER)";
+        return yearOf(matka.alku);
     case Olosuhdelaji::KuunVaihe: // the last minutes of a cycle belong to the new one
-        return "(" + KuunIka("Reissut.ReissunAlku") + " % 30)";
-    case Olosuhdelaji::Oheistieto:
-        return "Reissut." + HaeTaulunKentat(olosuhde.taulu).id;
+        return KuunIka(matka.alku) % 30;
     case Olosuhdelaji::Lukuarvo: // humidity is stored as a fraction and compared by whole per cent
-        return QString(olosuhde.tyyppi) == "IKosteus" ? "CAST(round(Reissut.IKosteus * 100) AS INTEGER)"
-                                                      : QString("Reissut.") + olosuhde.tyyppi;
-    case Olosuhdelaji::Kaveri:
-        return "MKaverit.KaveriID";
+        if (matka.arvo && OnkoKosteus(olosuhde))
+            return std::round(*matka.arvo * 100);
+        return matka.arvo;
+    default:
+        return matka.arvo;
     }
-    return {};
-}
-
-/// A trip with a companion is in the bin of each companion, and one without in the bin of Null.
-QString Kaverit(const Olosuhde& olosuhde)
-{
-    return olosuhde.laji == Olosuhdelaji::Kaveri ? " LEFT JOIN MKaverit ON MKaverit.Avain = Reissut.Avain"
-                                                 : "";
-}
-
-/// The bins of a trip's catches are those of the trip, or for the time of day those of the catches.
-bool SaaliinAvain(const Olosuhde& olosuhde)
-{
-    return olosuhde.laji == Olosuhdelaji::Kellonaika;
 }
 
 QString Rivinimi(const Olosuhde& olosuhde, double avain)
 {
-    if (olosuhde.laji == Olosuhdelaji::Lukuarvo && QString(olosuhde.tyyppi) == "IKosteus")
+    if (olosuhde.laji == Olosuhdelaji::Lukuarvo && OnkoKosteus(olosuhde))
         return formatNumber(avain / 100);
     return olosuhde.laji == Olosuhdelaji::Vuosi ? QString::number(qint64(avain)) : formatNumber(avain);
 }
@@ -116,8 +124,17 @@ struct Ajat {
     double tauot = 0;
     double vapaTauot = 0;
 
+    void Lisaa(const Matka& matka)
+    {
+        const double kesto = Tunnit(matka.alku, matka.loppu);
+        this->kesto += kesto;
+        vapaKesto += kesto * matka.vapoja;
+        tauot += matka.tauot;
+        vapaTauot += matka.tauot * matka.vapoja;
+    }
+
     /// A bin whose breaks use up its trips keeps half of its time.
-    void Vienti(Tilastorivi& rivi, bool puolitus) const
+    void Vie(Tilastorivi& rivi, bool puolitus) const
     {
         rivi.aika = kesto - tauot;
         rivi.vapaAika = vapaKesto - vapaTauot;
@@ -140,7 +157,7 @@ public:
             return LisaaPaivalle(alku, loppu, vapoja);
 
         // The first day ends at 23:59, which counts up to midnight.
-        LisaaPaivalle(alku, alkupaiva + std::chrono::minutes(23 * 60 + 59), vapoja);
+        LisaaPaivalle(alku, alkupaiva + 23h + 59min, vapoja);
         const auto paivia = std::chrono::floor<std::chrono::days>(loppupaiva - alkupaiva).count() - 1;
         for (int tunti = 0; tunti < 24; ++tunti) {
             m_minuutit[tunti] += 60 * paivia;
@@ -178,44 +195,120 @@ private:
     std::array<qint64, 24> m_vapaMinuutit{};
 };
 
-const QString Vapoja = "CASE WHEN ifnull(Reissut.Vapamaara, 0) = 0 THEN 1 ELSE Reissut.Vapamaara END";
+/// The hour of a catch's stored time, or -1 for a catch without one.
+const QString Kellonaika = "ifnull(CAST(substr(Tietueet.Klo, 12, 2) AS INTEGER), -1)";
 
-} // namespace
+/// The trips within the year and water criteria, with their breaks and companions.
+struct Matkat {
+    std::vector<Matka> matkat;
+    std::unordered_map<qint64, int> paikat; ///< of each trip's key
+    std::vector<Tauko> tauot;
+    std::unordered_map<qint64, QVarLengthArray<int, 4>> kaverit; ///< of the trips that had companions
 
-/// Conditions joined by AND, with the values of their parameters.
-struct CTilastot::Ehdot {
-    QStringList ehdot;
-    Values arvot;
-
-    Ehdot& Lisaa(const QString& ehto, const Values& uudet = {})
+    const Matka* Etsi(qint64 avain) const
     {
-        ehdot << ehto;
-        arvot.insert(arvot.end(), uudet.begin(), uudet.end());
-        return *this;
+        const auto paikka = paikat.find(avain);
+        return paikka == paikat.end() ? nullptr : &matkat[paikka->second];
     }
-
-    Ehdot& Lisaa(const Ehdot& muut)
-    {
-        ehdot << muut.ehdot;
-        arvot.insert(arvot.end(), muut.arvot.begin(), muut.arvot.end());
-        return *this;
-    }
-
-    QString Where() const { return ehdot.isEmpty() ? QString() : " WHERE " + ehdot.join(" AND "); }
 };
 
-CTilastot::Ehdot CTilastot::Reissuehdot() const
+/// The attribute value that the counted catches have: a column of the catch, or of its lure.
+struct Ominaisuusehto {
+    QString sarake;
+    qint64 arvo;
+    std::optional<std::unordered_map<qint64, qint64>> vieheidenArvot; ///< by lure, for an attribute of lures
+};
+
+/// One computation of a statistic.
+class Laskenta {
+public:
+    Laskenta(const Database& kanta, const Tilastovalinta& valinta) : m_kanta(kanta), m_valinta(valinta) {}
+
+    Tilasto TeeTilasto() const;
+
+private:
+    Matkat HaeMatkat() const;
+    QVarLengthArray<std::optional<double>, 4> Avaimet(const Matkat& matkat, const Matka& matka) const;
+
+    /// The rows of the condition with their hours. Empty when no trip meets the criteria.
+    QList<Tilastorivi> LaskeAjat(Tilasto& tilasto, const Matkat& matkat,
+                                 std::map<double, int>& rivinAvain) const;
+    void LaskeKellonaikaAjat(QList<Tilastorivi>& rivit, const Matkat& matkat) const;
+
+    /// Writes the counts of the catches of the species, and of the attribute value when one is given, into
+    /// the rows; false when no catch was counted.
+    bool LaskeSaaliit(Tilasto& tilasto, const Matkat& matkat, const std::map<double, int>& rivinAvain,
+                      const std::optional<Ominaisuusehto>& ominaisuus) const;
+    std::unordered_map<qint64, qint64> VieheidenArvot(const TaulunKentat& kentat) const;
+    qint64 LaskeLiittyvatSaaliit(const Matkat& matkat) const;
+    void LaskeTapahtumaTilasto(Tilasto& tilasto, const Matkat& matkat) const;
+
+    const Database& m_kanta;
+    const Tilastovalinta& m_valinta;
+};
+
+/// The keys of the bins that a trip counts in: one, none for no value, or one for each companion.
+QVarLengthArray<std::optional<double>, 4> Laskenta::Avaimet(const Matkat& matkat, const Matka& matka) const
 {
-    Ehdot ehdot;
-    if (m_valinta.vuosi > 0)
-        ehdot.Lisaa("Reissut.ReissunAlku >= ? AND Reissut.ReissunAlku < ?",
-                    {makeDateTime(m_valinta.vuosi, 1, 1), makeDateTime(m_valinta.vuosi + 1, 1, 1)});
-    if (m_valinta.vesisto > 0)
-        ehdot.Lisaa("Reissut.VesistoID = ?", {m_valinta.vesisto});
-    return ehdot;
+    const Olosuhde& olosuhde = *m_valinta.OlosuhdeRivi();
+    if (olosuhde.laji != Olosuhdelaji::Kaveri)
+        return {Avain(olosuhde, matka)};
+    const auto kaverit = matkat.kaverit.find(matka.avain);
+    if (kaverit == matkat.kaverit.end())
+        return {std::nullopt};
+    QVarLengthArray<std::optional<double>, 4> avaimet;
+    for (const int kaveri : kaverit->second)
+        avaimet.append(kaveri);
+    return avaimet;
 }
 
-Tilasto CTilastot::TeeTilasto() const
+Matkat Laskenta::HaeMatkat() const
+{
+    QStringList ehdot;
+    Values arvot;
+    if (m_valinta.vuosi > 0) {
+        ehdot << "ReissunAlku >= ? AND ReissunAlku < ?";
+        arvot = {makeDateTime(m_valinta.vuosi, 1, 1), makeDateTime(m_valinta.vuosi + 1, 1, 1)};
+    }
+    if (m_valinta.vesisto > 0) {
+        ehdot << "VesistoID = ?";
+        arvot.emplace_back(m_valinta.vesisto);
+    }
+    const QString rajaus = ehdot.isEmpty() ? QString() : " WHERE " + ehdot.join(" AND ");
+    const Olosuhde& olosuhde = *m_valinta.OlosuhdeRivi();
+
+    Matkat matkat;
+    Statement reissut = m_kanta.prepare("SELECT Avain, ReissunAlku, ReissunLoppu, Vapamaara, " +
+                                            Sarake(olosuhde) + " FROM Reissut" + rajaus,
+                                        arvot);
+    while (reissut.step()) {
+        const Value arvo = reissut.value(4);
+        matkat.paikat[reissut.integer(0)] = int(matkat.matkat.size());
+        matkat.matkat.push_back({reissut.integer(0), reissut.value(1).toDateTime(),
+                                 reissut.value(2).toDateTime(), int(std::max<qint64>(reissut.integer(3), 1)),
+                                 arvo.isNull() ? std::nullopt : std::optional(arvo.toDouble())});
+    }
+
+    Statement tauot = m_kanta.prepare("SELECT Avain, TaukoAlku, TaukoLoppu FROM Tauot");
+    while (tauot.step()) {
+        if (const auto paikka = matkat.paikat.find(tauot.integer(0)); paikka != matkat.paikat.end()) {
+            const Tauko tauko{paikka->second, tauot.value(1).toDateTime(), tauot.value(2).toDateTime()};
+            matkat.matkat[tauko.matka].tauot += Tunnit(tauko.alku, tauko.loppu);
+            matkat.tauot.push_back(tauko);
+        }
+    }
+
+    if (olosuhde.laji == Olosuhdelaji::Kaveri) {
+        Statement kaverit = m_kanta.prepare("SELECT Avain, KaveriID FROM MKaverit");
+        while (kaverit.step()) {
+            if (matkat.paikat.contains(kaverit.integer(0)))
+                matkat.kaverit[kaverit.integer(0)].append(int(kaverit.integer(1)));
+        }
+    }
+    return matkat;
+}
+
+Tilasto Laskenta::TeeTilasto() const
 {
     Tilasto tilasto;
     const auto [otsikko, selitys] = TeeSelitykset(m_valinta);
@@ -229,7 +322,7 @@ Tilasto CTilastot::TeeTilasto() const
         if (!olosuhde || !ominaisuus || !m_valinta.olosuhteenArvo)
             tilasto.tyhja = true;
         else
-            LaskeTapahtumaTilasto(tilasto);
+            LaskeTapahtumaTilasto(tilasto, HaeMatkat());
         return tilasto;
     }
     if (!olosuhde) {
@@ -238,34 +331,30 @@ Tilasto CTilastot::TeeTilasto() const
     }
 
     tilasto.tiedonTyyppi = olosuhde->TiedonTyyppi();
+    const Matkat matkat = HaeMatkat();
     std::map<double, int> rivinAvain;
-    tilasto.rivit = LaskeAjat(tilasto, rivinAvain);
+    tilasto.rivit = LaskeAjat(tilasto, matkat, rivinAvain);
     if (tilasto.tyhja || m_valinta.laji == Tilastolaji::Kalastusajat)
         return tilasto;
 
-    Ehdot saaliit;
-    if (m_valinta.kala > 0)
-        saaliit.Lisaa("Tietueet.KalaID = ?", {m_valinta.kala});
     if (m_valinta.laji == Tilastolaji::Syonti) {
         // A count of the catches of every trip has a row for each bin of trips, with catches or without.
-        const bool loytyiko = LaskeSaaliit(tilasto, rivinAvain, saaliit);
-        const bool saaliinAjat = SaaliinAvain(*olosuhde) || olosuhde->laji == Olosuhdelaji::KuunVaihe;
+        const bool loytyiko = LaskeSaaliit(tilasto, matkat, rivinAvain, std::nullopt);
+        const bool saaliinAjat =
+            olosuhde->laji == Olosuhdelaji::Kellonaika || olosuhde->laji == Olosuhdelaji::KuunVaihe;
         tilasto.tyhja =
             !loytyiko && olosuhde->laji != Olosuhdelaji::Kaveri && (saaliinAjat || m_valinta.kala > 0);
     } else {
+        tilasto.liittyvatSaaliit = LaskeLiittyvatSaaliit(matkat);
         if (!ominaisuus || !m_valinta.ominaisuudenArvo) {
             tilasto.tyhja = true;
             return tilasto;
         }
-        tilasto.liittyvatSaaliit = LaskeLiittyvatSaaliit();
         const TaulunKentat& kentat = HaeTaulunKentat(ominaisuus->taulu);
-        const int arvo = m_valinta.ominaisuudenArvo->id;
+        Ominaisuusehto ehto{ominaisuus->vieheen ? "VieheID" : kentat.id, m_valinta.ominaisuudenArvo->id, {}};
         if (ominaisuus->vieheen)
-            saaliit.Lisaa("Tietueet.VieheID IN (SELECT VieheID FROM Vieheet WHERE " + kentat.id + " = ?)",
-                          {arvo});
-        else
-            saaliit.Lisaa("Tietueet." + kentat.id + " = ?", {arvo});
-        tilasto.tyhja = !LaskeSaaliit(tilasto, rivinAvain, saaliit);
+            ehto.vieheidenArvot = VieheidenArvot(kentat);
+        tilasto.tyhja = !LaskeSaaliit(tilasto, matkat, rivinAvain, ehto);
         tilasto.tyhjatSaaliit = 0;
     }
     if (tilasto.tyhja) {
@@ -275,7 +364,8 @@ Tilasto CTilastot::TeeTilasto() const
     return tilasto;
 }
 
-QList<Tilastorivi> CTilastot::LaskeAjat(Tilasto& tilasto, std::map<double, int>& rivinAvain) const
+QList<Tilastorivi> Laskenta::LaskeAjat(Tilasto& tilasto, const Matkat& matkat,
+                                       std::map<double, int>& rivinAvain) const
 {
     const Olosuhde& olosuhde = *m_valinta.OlosuhdeRivi();
     QList<Tilastorivi> rivit;
@@ -285,31 +375,18 @@ QList<Tilastorivi> CTilastot::LaskeAjat(Tilasto& tilasto, std::map<double, int>&
         rivinAvain[i] = i;
     }
     if (olosuhde.laji == Olosuhdelaji::Kellonaika) {
-        LaskeKellonaikaAjat(rivit);
+        LaskeKellonaikaAjat(rivit, matkat);
         return rivit;
     }
 
-    const Ehdot reissut = Reissuehdot();
-    const QString sql =
-        "SELECT " + Avain(olosuhde) +
-        ", sum(kesto), sum(kesto * vapoja), sum(tauot), sum(tauot * vapoja) FROM (SELECT Reissut.*, (" +
-        Sekunnit("ReissunLoppu") + " - " + Sekunnit("ReissunAlku") +
-        ") / 3600.0 AS kesto, ifnull((SELECT sum(" + Sekunnit("TaukoLoppu") + " - " + Sekunnit("TaukoAlku") +
-        ") FROM Tauot WHERE Tauot.Avain = Reissut.Avain), 0) / 3600.0 AS tauot, " + Vapoja +
-        " AS vapoja FROM Reissut" + reissut.Where() + ") AS Reissut" + Kaverit(olosuhde) + " GROUP BY 1";
-    const Result ajat = m_kanta.query(sql, reissut.arvot);
-
     std::map<double, Ajat> binit;
     std::optional<Ajat> ilmanArvoa;
-    for (const Row rivi : ajat) {
-        const Ajat bin{rivi[1].toDouble(), rivi[2].toDouble(), rivi[3].toDouble(), rivi[4].toDouble()};
-        if (rivi[0].isNull())
-            ilmanArvoa = bin;
-        else
-            binit[rivi[0].toDouble()] = bin;
+    for (const Matka& matka : matkat.matkat) {
+        for (const std::optional<double> avain : Avaimet(matkat, matka))
+            (avain ? binit[*avain] : ilmanArvoa ? *ilmanArvoa : ilmanArvoa.emplace()).Lisaa(matka);
     }
 
-    const bool rajattu = !reissut.ehdot.isEmpty();
+    const bool rajattu = m_valinta.vuosi > 0 || m_valinta.vesisto > 0;
     if (olosuhde.laji == Olosuhdelaji::Oheistieto || olosuhde.laji == Olosuhdelaji::Kaveri) {
         // Without criteria every value is a row; with them, the values of the trips that meet them.
         for (const auto& [nimi, id] : HaeLista(m_kanta, olosuhde.taulu)) {
@@ -327,108 +404,141 @@ QList<Tilastorivi> CTilastot::LaskeAjat(Tilasto& tilasto, std::map<double, int>&
 
     for (const auto& [avain, bin] : binit) {
         if (const auto paikka = rivinAvain.find(avain); paikka != rivinAvain.end())
-            bin.Vienti(rivit[paikka->second], true);
+            bin.Vie(rivit[paikka->second], true);
     }
     if (ilmanArvoa && olosuhde.laji == Olosuhdelaji::Kaveri) {
         rivit.append({"Yksin"});
-        ilmanArvoa->Vienti(rivit.last(), false);
+        ilmanArvoa->Vie(rivit.last(), false);
     } else if (ilmanArvoa) {
         tilasto.tyhjatAjat = ilmanArvoa->kesto - ilmanArvoa->tauot;
     }
 
-    tilasto.tyhja = rivit.isEmpty() || (!kiinteat.isEmpty() && ajat.isEmpty());
+    tilasto.tyhja = rivit.isEmpty() || (!kiinteat.isEmpty() && matkat.matkat.empty());
     return rivit;
 }
 
-void CTilastot::LaskeKellonaikaAjat(QList<Tilastorivi>& rivit) const
+void Laskenta::LaskeKellonaikaAjat(QList<Tilastorivi>& rivit, const Matkat& matkat) const
 {
-    const Ehdot reissut = Reissuehdot();
-    Minuuttilaskuri matkat, tauot;
-    const QString alku = "SELECT %1, %2, " + Vapoja + " FROM ";
-    for (const Row rivi :
-         m_kanta.query(alku.arg("ReissunAlku", "ReissunLoppu") + "Reissut" + reissut.Where(), reissut.arvot))
-        matkat.Lisaa(rivi[0].toDateTime(), rivi[1].toDateTime(), rivi[2].toInt());
-    for (const Row rivi :
-         m_kanta.query(alku.arg("TaukoAlku", "TaukoLoppu") +
-                           "Tauot JOIN Reissut ON Reissut.Avain = Tauot.Avain" + reissut.Where(),
-                       reissut.arvot))
-        tauot.Lisaa(rivi[0].toDateTime(), rivi[1].toDateTime(), rivi[2].toInt());
+    Minuuttilaskuri ajat, tauot;
+    for (const Matka& matka : matkat.matkat)
+        ajat.Lisaa(matka.alku, matka.loppu, matka.vapoja);
+    for (const Tauko& tauko : matkat.tauot)
+        tauot.Lisaa(tauko.alku, tauko.loppu, matkat.matkat[tauko.matka].vapoja);
 
     for (int tunti = 0; tunti < 24; ++tunti) {
-        rivit[tunti].aika = double(matkat.Minuutit(tunti) - tauot.Minuutit(tunti)) / 60;
-        rivit[tunti].vapaAika = double(matkat.VapaMinuutit(tunti) - tauot.VapaMinuutit(tunti)) / 60;
+        rivit[tunti].aika = double(ajat.Minuutit(tunti) - tauot.Minuutit(tunti)) / 60;
+        rivit[tunti].vapaAika = double(ajat.VapaMinuutit(tunti) - tauot.VapaMinuutit(tunti)) / 60;
     }
 }
 
-bool CTilastot::LaskeSaaliit(Tilasto& tilasto, const std::map<double, int>& rivinAvain,
-                             const Ehdot& saaliit) const
+bool Laskenta::LaskeSaaliit(Tilasto& tilasto, const Matkat& matkat, const std::map<double, int>& rivinAvain,
+                            const std::optional<Ominaisuusehto>& ominaisuus) const
 {
     const Olosuhde& olosuhde = *m_valinta.OlosuhdeRivi();
-    const Ehdot reissut = Reissuehdot();
-    QString sql;
-    Values arvot;
-    if (SaaliinAvain(olosuhde)) {
-        Ehdot ehdot = saaliit;
-        if (!reissut.ehdot.isEmpty())
-            ehdot.Lisaa("Tietueet.Avain IN (SELECT Avain FROM Reissut" + reissut.Where() + ")",
-                        reissut.arvot);
-        sql = "SELECT " + Avain(olosuhde) + ", count(*) FROM Tietueet" + ehdot.Where() + " GROUP BY 1";
-        arvot = ehdot.arvot;
+    const QString lajista = m_valinta.kala > 0 ? " WHERE KalaID = ?" : "";
+    const Values kala = m_valinta.kala > 0 ? Values{m_valinta.kala} : Values{};
+    std::map<double, qint64> maarat;
+    qint64 ilmanArvoa = 0;
+    const auto lisaa = [&](const Matka& matka, qint64 maara) {
+        for (const std::optional<double> avain : Avaimet(matkat, matka))
+            (avain ? maarat[*avain] : ilmanArvoa) += maara;
+    };
+
+    if (olosuhde.laji != Olosuhdelaji::Kellonaika && !ominaisuus) {
+        // The catches of each trip are counted by the index of their trips.
+        Statement tietueet =
+            m_kanta.prepare("SELECT Avain, count(*) FROM Tietueet" + lajista + " GROUP BY Avain", kala);
+        while (tietueet.step()) {
+            if (const Matka* matka = matkat.Etsi(tietueet.integer(0)))
+                lisaa(*matka, tietueet.integer(1));
+        }
     } else {
-        // The catches are counted for each trip first, which needs only the index of their trips.
-        sql = "SELECT " + Avain(olosuhde) +
-              ", sum(Saaliit.maara) FROM Reissut JOIN (SELECT Avain, count(*) AS maara FROM Tietueet" +
-              saaliit.Where() + " GROUP BY Avain) AS Saaliit ON Saaliit.Avain = Reissut.Avain" +
-              Kaverit(olosuhde) + reissut.Where() + " GROUP BY 1";
-        arvot = Ehdot(saaliit).Lisaa(reissut).arvot;
+        Statement tietueet =
+            m_kanta.prepare("SELECT Avain, " + Kellonaika + ", " +
+                                (ominaisuus ? ominaisuus->sarake : "NULL") + " FROM Tietueet" + lajista,
+                            kala);
+        std::array<qint64, 24> tunneittain{};
+        while (tietueet.step()) {
+            const Matka* matka = matkat.Etsi(tietueet.integer(0));
+            if (!matka)
+                continue;
+            if (ominaisuus) {
+                if (tietueet.value(2).isNull())
+                    continue;
+                qint64 arvo = tietueet.integer(2);
+                if (ominaisuus->vieheidenArvot) {
+                    const auto viehe = ominaisuus->vieheidenArvot->find(arvo);
+                    arvo = viehe == ominaisuus->vieheidenArvot->end() ? -1 : viehe->second;
+                }
+                if (arvo != ominaisuus->arvo)
+                    continue;
+            }
+            if (olosuhde.laji != Olosuhdelaji::Kellonaika)
+                lisaa(*matka, 1);
+            else if (const qint64 tunti = tietueet.integer(1); tunti >= 0 && tunti < 24)
+                ++tunneittain[tunti];
+            else
+                ++ilmanArvoa;
+        }
+        for (int tunti = 0; olosuhde.laji == Olosuhdelaji::Kellonaika && tunti < 24; ++tunti) {
+            if (tunneittain[tunti])
+                maarat[tunti] = tunneittain[tunti];
+        }
     }
 
     bool loytyiko = false;
-    for (const Row rivi : m_kanta.query(sql, arvot)) {
-        const qint64 maara = rivi[1].toInt64();
-        if (rivi[0].isNull()) {
-            if (olosuhde.laji == Olosuhdelaji::Kaveri && !tilasto.rivit.isEmpty() &&
-                tilasto.rivit.last().nimi == "Yksin") {
-                tilasto.rivit.last().saaliit = maara;
-                loytyiko = loytyiko || maara > 0;
-            } else if (olosuhde.laji != Olosuhdelaji::Kaveri) {
-                tilasto.tyhjatSaaliit = maara;
-            }
-            continue;
-        }
-        loytyiko = loytyiko || maara > 0;
-        if (const auto paikka = rivinAvain.find(rivi[0].toDouble()); paikka != rivinAvain.end())
+    for (const auto& [avain, maara] : maarat) {
+        if (const auto paikka = rivinAvain.find(avain); paikka != rivinAvain.end() && maara > 0) {
             tilasto.rivit[paikka->second].saaliit = maara;
+            loytyiko = true;
+        }
+    }
+    if (olosuhde.laji == Olosuhdelaji::Kaveri) {
+        if (ilmanArvoa > 0 && !tilasto.rivit.isEmpty() && tilasto.rivit.last().nimi == "Yksin") {
+            tilasto.rivit.last().saaliit = ilmanArvoa;
+            loytyiko = true;
+        }
+    } else {
+        tilasto.tyhjatSaaliit = ilmanArvoa;
     }
     return loytyiko;
 }
 
-qint64 CTilastot::LaskeLiittyvatSaaliit() const
+std::unordered_map<qint64, qint64> Laskenta::VieheidenArvot(const TaulunKentat& kentat) const
 {
-    const Olosuhde& olosuhde = *m_valinta.OlosuhdeRivi();
-    Ehdot reissut = Reissuehdot();
-    if (olosuhde.laji == Olosuhdelaji::Oheistieto || olosuhde.laji == Olosuhdelaji::Lukuarvo)
-        reissut.Lisaa(Avain(olosuhde) + " IS NOT NULL");
-    if (reissut.ehdot.isEmpty())
-        return m_kanta.scalar("SELECT count(*) FROM Tietueet").toInt64();
-    return m_kanta
-        .scalar("SELECT count(*) FROM Tietueet WHERE Avain IN (SELECT Avain FROM Reissut" + reissut.Where() +
-                    ")",
-                reissut.arvot)
-        .toInt64();
+    std::unordered_map<qint64, qint64> arvot;
+    Statement vieheet = m_kanta.prepare("SELECT VieheID, " + kentat.id + " FROM Vieheet");
+    while (vieheet.step())
+        arvot[vieheet.integer(0)] = vieheet.integer(1);
+    return arvot;
 }
 
-void CTilastot::LaskeTapahtumaTilasto(Tilasto& tilasto) const
+qint64 Laskenta::LaskeLiittyvatSaaliit(const Matkat& matkat) const
+{
+    const Olosuhde& olosuhde = *m_valinta.OlosuhdeRivi();
+    const bool arvolliset =
+        olosuhde.laji == Olosuhdelaji::Oheistieto || olosuhde.laji == Olosuhdelaji::Lukuarvo;
+    qint64 maara = 0;
+    Statement tietueet = m_kanta.prepare("SELECT Avain, count(*) FROM Tietueet GROUP BY Avain");
+    while (tietueet.step()) {
+        const Matka* matka = matkat.Etsi(tietueet.integer(0));
+        if (matka && (!arvolliset || matka->arvo))
+            maara += tietueet.integer(1);
+    }
+    return maara;
+}
+
+void Laskenta::LaskeTapahtumaTilasto(Tilasto& tilasto, const Matkat& matkat) const
 {
     const Olosuhde& olosuhde = *m_valinta.OlosuhdeRivi();
     const Ominaisuus& ominaisuus = *m_valinta.OminaisuusRivi();
     const TaulunKentat& kentat = HaeTaulunKentat(ominaisuus.taulu);
 
     // Every value of the attribute is a row, used or not, in the order of the IDs.
-    std::map<double, int> rivinAvain;
+    std::unordered_map<qint64, int> rivinAvain;
     for (const Row rivi : m_kanta.query(
              QString("SELECT %1, %2 FROM %3 ORDER BY %1").arg(kentat.id, kentat.nimi, kentat.taulu))) {
-        rivinAvain[rivi[0].toDouble()] = int(tilasto.rivit.size());
+        rivinAvain[rivi[0].toInt64()] = int(tilasto.rivit.size());
         tilasto.rivit.append({rivi[1].toText(), 1, 0});
     }
     if (tilasto.rivit.isEmpty()) {
@@ -436,55 +546,75 @@ void CTilastot::LaskeTapahtumaTilasto(Tilasto& tilasto) const
         return;
     }
 
+    // The trips whose condition has the value, and for the time of day the hours of the catches.
     const int arvo = m_valinta.olosuhteenArvo->id;
-    Ehdot saaliit;
-    if (m_valinta.kala > 0)
-        saaliit.Lisaa("Tietueet.KalaID = ?", {m_valinta.kala});
-    Ehdot reissut = Reissuehdot();
-    switch (olosuhde.laji) {
-    case Olosuhdelaji::Kellonaika:
-        if (arvo == 0)
-            saaliit.Lisaa("Tietueet.Klo IS NOT NULL");
-        else
-            saaliit.Lisaa(Kellonaika + " IN (?, ?)", {2 * arvo - 2, 2 * arvo - 1});
-        break;
-    case Olosuhdelaji::Viikonpaiva:
-    case Olosuhdelaji::Kuukausi:
-        reissut.Lisaa(Avain(olosuhde) + " = ?", {arvo - 1});
-        break;
-    case Olosuhdelaji::KuunVaihe:
-        reissut.Lisaa(KuunIka("Reissut.ReissunAlku") + " IN (" + KuunVaiheenIat(arvo) + ")");
-        break;
-    case Olosuhdelaji::Kaveri:
-        if (arvo == YksinID)
-            reissut.Lisaa("NOT EXISTS (SELECT 1 FROM MKaverit WHERE MKaverit.Avain = Reissut.Avain)");
-        else
-            reissut.Lisaa(
-                "EXISTS (SELECT 1 FROM MKaverit WHERE MKaverit.Avain = Reissut.Avain AND KaveriID = ?)",
-                {arvo});
-        break;
-    default:
-        reissut.Lisaa(Avain(olosuhde) + " = ?", {arvo});
+    std::vector<bool> ehdossa(matkat.matkat.size(), true);
+    std::optional<std::pair<int, int>> tunnit;
+    if (olosuhde.laji == Olosuhdelaji::Kellonaika) {
+        tunnit = arvo == 0 ? std::pair(0, 23) : std::pair(2 * arvo - 2, 2 * arvo - 1);
+    } else {
+        std::unordered_map<qint64, QVarLengthArray<int, 4>> kaverit;
+        if (olosuhde.laji == Olosuhdelaji::Kaveri) {
+            Statement rivit = m_kanta.prepare("SELECT Avain, KaveriID FROM MKaverit");
+            while (rivit.step())
+                kaverit[rivit.integer(0)].append(int(rivit.integer(1)));
+        }
+        for (size_t i = 0; i < matkat.matkat.size(); ++i) {
+            const Matka& matka = matkat.matkat[i];
+            if (olosuhde.laji == Olosuhdelaji::KuunVaihe) {
+                ehdossa[i] = KuunVaiheessa(KuunIka(matka.alku), arvo);
+            } else if (olosuhde.laji == Olosuhdelaji::Kaveri) {
+                const auto mukana = kaverit.find(matka.avain);
+                ehdossa[i] = arvo == YksinID ? mukana == kaverit.end()
+                                             : mukana != kaverit.end() && mukana->second.contains(arvo);
+            } else {
+                const auto avain = Avain(olosuhde, matka);
+                ehdossa[i] = avain && *avain == (olosuhde.laji == Olosuhdelaji::Viikonpaiva ||
+                                                         olosuhde.laji == Olosuhdelaji::Kuukausi
+                                                     ? arvo - 1
+                                                     : arvo);
+            }
+        }
     }
-    if (!reissut.ehdot.isEmpty())
-        saaliit.Lisaa("Tietueet.Avain IN (SELECT Avain FROM Reissut" + reissut.Where() + ")", reissut.arvot);
 
-    // Lure attributes are reached through the lures, whose catches are counted first.
-    QString sql;
-    if (ominaisuus.vieheen)
-        sql = "SELECT Vieheet." + kentat.id +
-              ", sum(maara) FROM (SELECT VieheID, count(*) AS maara FROM Tietueet" + saaliit.Where() +
-              " GROUP BY VieheID) AS Saaliit JOIN Vieheet ON Vieheet.VieheID = Saaliit.VieheID GROUP BY 1";
-    else
-        sql = "SELECT Tietueet." + kentat.id + ", count(*) FROM Tietueet" + saaliit.Where() + " GROUP BY 1";
+    // A lure attribute is found through the catch's lure.
+    const auto vieheenArvo =
+        ominaisuus.vieheen ? VieheidenArvot(kentat) : std::unordered_map<qint64, qint64>();
 
+    QString sql = "SELECT Avain, " + QString(ominaisuus.vieheen ? "VieheID" : kentat.id) + ", " + Kellonaika +
+                  " FROM Tietueet";
+    Values arvot;
+    if (m_valinta.kala > 0) {
+        sql += " WHERE KalaID = ?";
+        arvot.emplace_back(m_valinta.kala);
+    }
+    Statement tietueet = m_kanta.prepare(sql, arvot);
     bool loytyiko = false;
-    for (const Row rivi : m_kanta.query(sql, saaliit.arvot)) {
-        if (const auto paikka = rivinAvain.find(rivi[0].toDouble());
-            !rivi[0].isNull() && paikka != rivinAvain.end()) {
-            tilasto.rivit[paikka->second].saaliit = rivi[1].toInt64();
+    while (tietueet.step()) {
+        const auto paikka = matkat.paikat.find(tietueet.integer(0));
+        if (paikka == matkat.paikat.end() || !ehdossa[paikka->second] || tietueet.value(1).isNull())
+            continue;
+        const qint64 tunti = tietueet.integer(2);
+        if (tunnit && (tunti < tunnit->first || tunti > tunnit->second))
+            continue;
+        qint64 id = tietueet.integer(1);
+        if (ominaisuus.vieheen) {
+            const auto viehe = vieheenArvo.find(id);
+            if (viehe == vieheenArvo.end())
+                continue;
+            id = viehe->second;
+        }
+        if (const auto rivi = rivinAvain.find(id); rivi != rivinAvain.end()) {
+            ++tilasto.rivit[rivi->second].saaliit;
             loytyiko = true;
         }
     }
     tilasto.tyhja = !loytyiko;
+}
+
+} // namespace
+
+Tilasto CTilastot::TeeTilasto() const
+{
+    return Laskenta(m_kanta, m_valinta).TeeTilasto();
 }

@@ -34,19 +34,6 @@ public:
     Tilasto TeeTilasto() const;
 
 private:
-    struct Ehdot;
-
-    /// The rows of the condition with their hours. Empty when no trip meets the criteria.
-    QList<Tilastorivi> LaskeAjat(Tilasto& tilasto, std::map<double, int>& rivinAvain) const;
-    void LaskeKellonaikaAjat(QList<Tilastorivi>& rivit) const;
-
-    /// Writes the counts of the catches that the filter keeps into the rows; false when no catch was counted.
-    bool LaskeSaaliit(Tilasto& tilasto, const std::map<double, int>& rivinAvain, const Ehdot& saaliit) const;
-    void LaskeTapahtumaTilasto(Tilasto& tilasto) const;
-    qint64 LaskeLiittyvatSaaliit() const;
-
-    Ehdot Reissuehdot() const;
-
     const Database& m_kanta;
     const Tilastovalinta& m_valinta;
 };
