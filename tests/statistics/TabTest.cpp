@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSignalSpy>
 
 using testing::ElementsAre;
 using testing::SizeIs;
@@ -174,6 +175,26 @@ TEST_F(TabTest, AnEmptyStatisticIsNeitherTabledNorSaved)
     ASSERT_TRUE(report);
     EXPECT_EQ(report->ulottuvuus, "Kellonaika");
     EXPECT_EQ(report->RS.rowCount(), 24);
+}
+
+/// Each computation writes the status texts once.
+TEST_F(TabTest, OneChoiceComputesTheStatisticOnce)
+{
+    shared.paneeliTekstit.PalautaStatusBar(Valilehti::Tilastot);
+    QSignalSpy computations(&shared.paneeliTekstit, &PaneeliTekstit::NakyvatMuuttuivat);
+    const std::function<void()> actions[] = {
+        [&] { push("OptionOl3"); },
+        [&] { choose(list("cmbVuosi"), "2000"); },
+        [&] { push("OptionT3"); },
+        [&] { push("OptionTap6"); },
+        [&] { push("OptionT2"); },
+        [&] { choose(list("cmbVesisto"), "Kotijärvi"); },
+    };
+    for (int i = 0; i < std::ssize(actions); ++i) {
+        computations.clear();
+        actions[i]();
+        EXPECT_EQ(computations.count(), 1) << "action " << i;
+    }
 }
 
 class EmptyTabTest : public TabTest {
