@@ -1,11 +1,13 @@
 #include "statistics/CChart.h"
 
+#include "platform/Controls.h"
 #include "platform/Numbers.h"
 #include "platform/Twips.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QKeyEvent>
 #include <QValueAxis>
 #include <cmath>
 
@@ -155,6 +157,7 @@ CChart::CChart(QWidget* parent) : QChartView(parent), m_luokat(new QBarCategoryA
     numerot.setNumberOptions(QLocale::OmitGroupSeparator);
     kaavio->setLocale(numerot);
     kaavio->setLocalizeNumbers(true);
+    setFocusPolicy(Qt::StrongFocus);
     kaavio->addAxis(m_luokat, Qt::AlignBottom);
     kaavio->addAxis(m_arvot, Qt::AlignLeft);
     m_arvot->setTitleFont(designFont(8.25, QFont::Bold));
@@ -212,7 +215,13 @@ void CChart::Piirra(Tilasto tilasto, const Tilastovalinta& valinta)
     sarja->attachAxis(m_luokat);
     sarja->attachAxis(m_arvot);
 
-    connect(m_palkit, &QBarSet::clicked, this, &CChart::Klikattu);
+    m_palkit->setSelectedColor(vari.darker(140));
+    m_valittu = -1;
+    connect(m_palkit, &QBarSet::clicked, this, [this](int rivi) {
+        m_palkit->deselectAllBars();
+        m_palkit->selectBar(m_valittu = rivi);
+        emit Klikattu(rivi);
+    });
     PiirraRiviNimet();
 }
 
@@ -242,6 +251,21 @@ void CChart::resizeEvent(QResizeEvent* tapahtuma)
     QChartView::resizeEvent(tapahtuma);
     AsetaOtsikko();
     PiirraRiviNimet();
+}
+
+void CChart::keyPressEvent(QKeyEvent* tapahtuma)
+{
+    const int askel = tapahtuma->key() == Qt::Key_Right ? 1 : tapahtuma->key() == Qt::Key_Left ? -1 : 0;
+    if (askel && m_palkit && m_palkit->count() > 0) {
+        m_valittu = std::clamp(m_valittu < 0 ? 0 : m_valittu + askel, 0, int(m_palkit->count()) - 1);
+        m_palkit->deselectAllBars();
+        m_palkit->selectBar(m_valittu);
+    } else if ((isEnter(*tapahtuma) || tapahtuma->key() == Qt::Key_Space) && m_valittu >= 0 &&
+               !m_tilasto.tyhja) {
+        emit Klikattu(m_valittu);
+    } else {
+        QChartView::keyPressEvent(tapahtuma);
+    }
 }
 
 /// A title wider than the chart goes on to further lines at blanks.

@@ -28,7 +28,8 @@ QStringList RiviNimet(const Tilasto& tilasto, const Tilastovalinta& valinta, int
 /// The texts of the status bar's first two panels.
 std::array<QString, 2> TilaTekstit(const Tilasto& tilasto, const Tilastovalinta& valinta);
 
-/// The bar chart of a statistic. It keeps the statistic that it shows.
+/// The bar chart of a statistic. It keeps the statistic that it shows. A bar is chosen by a click, or by the
+/// arrow keys and Enter.
 class CChart : public QChartView {
     Q_OBJECT
 
@@ -53,6 +54,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* tapahtuma) override;
+    void keyPressEvent(QKeyEvent* tapahtuma) override;
 
 private:
     void AsetaOtsikko();
@@ -61,6 +63,7 @@ private:
     Tilasto m_tilasto;
     Tilastovalinta m_valinta;
     int m_riveja = 0;
+    int m_valittu = -1; ///< the bar that the arrow keys stand on
     QBarCategoryAxis* m_luokat;
     QValueAxis* m_arvot;
     QBarSet* m_palkit = nullptr;

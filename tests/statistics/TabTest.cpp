@@ -157,6 +157,14 @@ TEST_F(TabTest, ClickingABarExplainsIt)
                               "(vapamäärät huomioitu)"));
     QTest::keyClick(&info, Qt::Key_Escape);
     EXPECT_FALSE(info.isVisible());
+
+    // The arrow keys and Enter choose a bar as a click does.
+    tab.Kaavio().setFocus();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Return})
+        QTest::keyClick(&tab.Kaavio(), key);
+    EXPECT_TRUE(info.isVisible());
+    EXPECT_THAT(child<QLabel>(info, "lblData").text().toStdString(),
+                testing::HasSubstr("Viikonpäivä: Tiistai"));
 }
 
 TEST_F(TabTest, AnEmptyStatisticIsNeitherTabledNorSaved)
@@ -183,12 +191,9 @@ TEST_F(TabTest, OneChoiceComputesTheStatisticOnce)
     shared.paneeliTekstit.PalautaStatusBar(Valilehti::Tilastot);
     QSignalSpy computations(&shared.paneeliTekstit, &PaneeliTekstit::NakyvatMuuttuivat);
     const std::function<void()> actions[] = {
-        [&] { push("OptionOl3"); },
-        [&] { choose(list("cmbVuosi"), "2000"); },
-        [&] { push("OptionT3"); },
-        [&] { push("OptionTap6"); },
-        [&] { push("OptionT2"); },
-        [&] { choose(list("cmbVesisto"), "Kotijärvi"); },
+        [&] { push("OptionOl3"); }, [&] { choose(list("cmbVuosi"), "2000"); },
+        [&] { push("OptionT3"); },  [&] { push("OptionTap6"); },
+        [&] { push("OptionT2"); },  [&] { choose(list("cmbVesisto"), "Kotijärvi"); },
     };
     for (int i = 0; i < std::ssize(actions); ++i) {
         computations.clear();
