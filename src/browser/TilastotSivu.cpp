@@ -60,7 +60,7 @@ TilastotSivu::TilastotSivu(Yhteiset& yhteiset, QWidget* parent) : Sivu(yhteiset,
     auto* vasen = new QVBoxLayout;
     vasen->setSpacing(toPixels(90));
     vasen->addLayout(TeeKriteerit());
-    vasen->addWidget(m_frameOL = TeeRyhma("FrameOL", " x-akselille ", m_olosuhteet, "OptionOl", 7, m_cmbOL));
+    vasen->addWidget(m_frameOL = TeeRyhma("FrameOL", " x-akselille ", m_olosuhteet, "OptionOl", 6, m_cmbOL));
     vasen->addWidget(m_frameTap =
                          TeeRyhma("FrameTap", " y-akselille ", m_ominaisuudet, "OptionTap", 4, m_cmbTap));
     vasen->addStretch();
@@ -144,12 +144,11 @@ QGroupBox* TilastotSivu::TeeRyhma(const QString& nimi, const QString& otsikko, Q
         auto* nappi = control<QRadioButton>(valinnat + QString::number(i), {}, otsikot[i]);
         nappi->setFont(designFont(8));
         ryhma.addButton(nappi, i);
-        // The conditions 12 and 13 close both columns.
-        const int ylimmat = std::min<int>(int(otsikot.size()), 2 * (sarakkeessa - (sarakkeessa == 7)));
-        if (i < ylimmat)
-            asettelu->addWidget(nappi, i % (ylimmat / 2), i / (ylimmat / 2));
+        // Two columns, and what is left over is a row below them.
+        if (i < 2 * sarakkeessa)
+            asettelu->addWidget(nappi, i % sarakkeessa, i / sarakkeessa);
         else
-            asettelu->addWidget(nappi, sarakkeessa - 1, i - ylimmat);
+            asettelu->addWidget(nappi, sarakkeessa, i - 2 * sarakkeessa);
     }
     kehys->installEventFilter(this);
 

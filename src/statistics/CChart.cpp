@@ -272,7 +272,7 @@ void CChart::keyPressEvent(QKeyEvent* tapahtuma)
 void CChart::AsetaOtsikko()
 {
     const QFontMetrics mitat(chart()->titleFont());
-    const int leveys = std::max(width() - 40, 100);
+    const int leveys = std::max(width() - 90, 100);
     QStringList rivit;
     for (const QString& sana : m_tilasto.otsikko.split(' ')) {
         if (!rivit.isEmpty() && mitat.horizontalAdvance(rivit.last() + ' ' + sana) <= leveys)

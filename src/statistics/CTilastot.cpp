@@ -201,15 +201,35 @@ const QString Kellonaika = "ifnull(CAST(substr(Tietueet.Klo, 12, 2) AS INTEGER),
 /// The trips within the year and water criteria, with their breaks and companions.
 struct Matkat {
     std::vector<Matka> matkat;
-    std::unordered_map<qint64, int> paikat; ///< of each trip's key
     std::vector<Tauko> tauot;
     std::unordered_map<qint64, QVarLengthArray<int, 4>> kaverit; ///< of the trips that had companions
 
-    const Matka* Etsi(qint64 avain) const
+    void Lisaa(const Matka& matka)
     {
-        const auto paikka = paikat.find(avain);
-        return paikka == paikat.end() ? nullptr : &matkat[paikka->second];
+        // Trip keys are small numbers, so a catch finds its trip by an index of them.
+        if (matka.avain >= 0 && matka.avain < SuurinAvain) {
+            if (matka.avain >= qint64(m_paikat.size()))
+                m_paikat.resize(matka.avain + 1, -1);
+            m_paikat[matka.avain] = int(matkat.size());
+        } else {
+            m_muutPaikat[matka.avain] = int(matkat.size());
+        }
+        matkat.push_back(matka);
     }
+
+    /// The place of the trip among the trips, or -1 when it is not within the criteria.
+    int Paikka(qint64 avain) const
+    {
+        if (avain >= 0 && avain < qint64(m_paikat.size()))
+            return m_paikat[avain];
+        const auto paikka = m_muutPaikat.find(avain);
+        return paikka == m_muutPaikat.end() ? -1 : paikka->second;
+    }
+
+private:
+    static constexpr qint64 SuurinAvain = 1 << 20;
+    std::vector<int> m_paikat;
+    std::unordered_map<qint64, int> m_muutPaikat;
 };
 
 /// The attribute value that the counted catches have: a column of the catch, or of its lure.
@@ -240,7 +260,6 @@ private:
     bool LaskeSaaliit(Tilasto& tilasto, const Matkat& matkat, const std::map<double, int>& rivinAvain,
                       const std::optional<Ominaisuusehto>& ominaisuus) const;
     std::unordered_map<qint64, qint64> VieheidenArvot(const TaulunKentat& kentat) const;
-    qint64 LaskeLiittyvatSaaliit(const Matkat& matkat) const;
     void LaskeTapahtumaTilasto(Tilasto& tilasto, const Matkat& matkat) const;
 
     const Database& m_kanta;
@@ -283,16 +302,15 @@ Matkat Laskenta::HaeMatkat() const
                                         arvot);
     while (reissut.step()) {
         const Value arvo = reissut.value(4);
-        matkat.paikat[reissut.integer(0)] = int(matkat.matkat.size());
-        matkat.matkat.push_back({reissut.integer(0), reissut.value(1).toDateTime(),
-                                 reissut.value(2).toDateTime(), int(std::max<qint64>(reissut.integer(3), 1)),
-                                 arvo.isNull() ? std::nullopt : std::optional(arvo.toDouble())});
+        matkat.Lisaa({reissut.integer(0), reissut.value(1).toDateTime(), reissut.value(2).toDateTime(),
+                      int(std::max<qint64>(reissut.integer(3), 1)),
+                      arvo.isNull() ? std::nullopt : std::optional(arvo.toDouble())});
     }
 
     Statement tauot = m_kanta.prepare("SELECT Avain, TaukoAlku, TaukoLoppu FROM Tauot");
     while (tauot.step()) {
-        if (const auto paikka = matkat.paikat.find(tauot.integer(0)); paikka != matkat.paikat.end()) {
-            const Tauko tauko{paikka->second, tauot.value(1).toDateTime(), tauot.value(2).toDateTime()};
+        if (const int paikka = matkat.Paikka(tauot.integer(0)); paikka >= 0) {
+            const Tauko tauko{paikka, tauot.value(1).toDateTime(), tauot.value(2).toDateTime()};
             matkat.matkat[tauko.matka].tauot += Tunnit(tauko.alku, tauko.loppu);
             matkat.tauot.push_back(tauko);
         }
@@ -301,7 +319,7 @@ Matkat Laskenta::HaeMatkat() const
     if (olosuhde.laji == Olosuhdelaji::Kaveri) {
         Statement kaverit = m_kanta.prepare("SELECT Avain, KaveriID FROM MKaverit");
         while (kaverit.step()) {
-            if (matkat.paikat.contains(kaverit.integer(0)))
+            if (matkat.Paikka(kaverit.integer(0)) >= 0)
                 matkat.kaverit[kaverit.integer(0)].append(int(kaverit.integer(1)));
         }
     }
@@ -345,7 +363,6 @@ Tilasto Laskenta::TeeTilasto() const
         tilasto.tyhja =
             !loytyiko && olosuhde->laji != Olosuhdelaji::Kaveri && (saaliinAjat || m_valinta.kala > 0);
     } else {
-        tilasto.liittyvatSaaliit = LaskeLiittyvatSaaliit(matkat);
         if (!ominaisuus || !m_valinta.ominaisuudenArvo) {
             tilasto.tyhja = true;
             return tilasto;
@@ -435,36 +452,36 @@ bool Laskenta::LaskeSaaliit(Tilasto& tilasto, const Matkat& matkat, const std::m
                             const std::optional<Ominaisuusehto>& ominaisuus) const
 {
     const Olosuhde& olosuhde = *m_valinta.OlosuhdeRivi();
-    const QString lajista = m_valinta.kala > 0 ? " WHERE KalaID = ?" : "";
-    const Values kala = m_valinta.kala > 0 ? Values{m_valinta.kala} : Values{};
-    std::map<double, qint64> maarat;
-    qint64 ilmanArvoa = 0;
-    const auto lisaa = [&](const Matka& matka, qint64 maara) {
-        for (const std::optional<double> avain : Avaimet(matkat, matka))
-            (avain ? maarat[*avain] : ilmanArvoa) += maara;
-    };
+    const bool tunneittain = olosuhde.laji == Olosuhdelaji::Kellonaika;
+    std::vector<qint64> matkoittain(matkat.matkat.size());
+    std::array<qint64, 25> tunneittaiset{}; // the last for the catches without a time
 
-    if (olosuhde.laji != Olosuhdelaji::Kellonaika && !ominaisuus) {
+    if (!tunneittain && !ominaisuus) {
         // The catches of each trip are counted by the index of their trips.
+        const QString lajista = m_valinta.kala > 0 ? " WHERE KalaID = ?" : "";
         Statement tietueet =
-            m_kanta.prepare("SELECT Avain, count(*) FROM Tietueet" + lajista + " GROUP BY Avain", kala);
+            m_kanta.prepare("SELECT Avain, count(*) FROM Tietueet" + lajista + " GROUP BY Avain",
+                            m_valinta.kala > 0 ? Values{m_valinta.kala} : Values{});
         while (tietueet.step()) {
-            if (const Matka* matka = matkat.Etsi(tietueet.integer(0)))
-                lisaa(*matka, tietueet.integer(1));
+            if (const int paikka = matkat.Paikka(tietueet.integer(0)); paikka >= 0)
+                matkoittain[paikka] += tietueet.integer(1);
         }
     } else {
-        Statement tietueet =
-            m_kanta.prepare("SELECT Avain, " + Kellonaika + ", " +
-                                (ominaisuus ? ominaisuus->sarake : "NULL") + " FROM Tietueet" + lajista,
-                            kala);
-        std::array<qint64, 24> tunneittain{};
+        // One pass over the catches, which counts the catches that a row could hold too.
+        const QString sarake = ominaisuus ? "ifnull(" + ominaisuus->sarake + ", -1)" : "-1";
+        Statement tietueet = m_kanta.prepare("SELECT Avain, " + (tunneittain ? Kellonaika : "-1") + ", " +
+                                             sarake + ", KalaID FROM Tietueet");
+        const bool arvolliset =
+            olosuhde.laji == Olosuhdelaji::Oheistieto || olosuhde.laji == Olosuhdelaji::Lukuarvo;
         while (tietueet.step()) {
-            const Matka* matka = matkat.Etsi(tietueet.integer(0));
-            if (!matka)
+            const int paikka = matkat.Paikka(tietueet.integer(0));
+            if (paikka < 0)
+                continue;
+            if (!arvolliset || matkat.matkat[paikka].arvo)
+                ++tilasto.liittyvatSaaliit;
+            if (m_valinta.kala > 0 && tietueet.integer(3) != m_valinta.kala)
                 continue;
             if (ominaisuus) {
-                if (tietueet.value(2).isNull())
-                    continue;
                 qint64 arvo = tietueet.integer(2);
                 if (ominaisuus->vieheidenArvot) {
                     const auto viehe = ominaisuus->vieheidenArvot->find(arvo);
@@ -473,16 +490,27 @@ bool Laskenta::LaskeSaaliit(Tilasto& tilasto, const Matkat& matkat, const std::m
                 if (arvo != ominaisuus->arvo)
                     continue;
             }
-            if (olosuhde.laji != Olosuhdelaji::Kellonaika)
-                lisaa(*matka, 1);
+            if (!tunneittain)
+                ++matkoittain[paikka];
             else if (const qint64 tunti = tietueet.integer(1); tunti >= 0 && tunti < 24)
-                ++tunneittain[tunti];
+                ++tunneittaiset[tunti];
             else
-                ++ilmanArvoa;
+                ++tunneittaiset[24];
         }
-        for (int tunti = 0; olosuhde.laji == Olosuhdelaji::Kellonaika && tunti < 24; ++tunti) {
-            if (tunneittain[tunti])
-                maarat[tunti] = tunneittain[tunti];
+    }
+
+    std::map<double, qint64> maarat;
+    qint64 ilmanArvoa = 0;
+    if (tunneittain) {
+        for (int tunti = 0; tunti < 24; ++tunti)
+            maarat[tunti] = tunneittaiset[tunti];
+        ilmanArvoa = tunneittaiset[24];
+    } else {
+        for (size_t i = 0; i < matkat.matkat.size(); ++i) {
+            if (matkoittain[i] == 0)
+                continue;
+            for (const std::optional<double> avain : Avaimet(matkat, matkat.matkat[i]))
+                (avain ? maarat[*avain] : ilmanArvoa) += matkoittain[i];
         }
     }
 
@@ -511,21 +539,6 @@ std::unordered_map<qint64, qint64> Laskenta::VieheidenArvot(const TaulunKentat& 
     while (vieheet.step())
         arvot[vieheet.integer(0)] = vieheet.integer(1);
     return arvot;
-}
-
-qint64 Laskenta::LaskeLiittyvatSaaliit(const Matkat& matkat) const
-{
-    const Olosuhde& olosuhde = *m_valinta.OlosuhdeRivi();
-    const bool arvolliset =
-        olosuhde.laji == Olosuhdelaji::Oheistieto || olosuhde.laji == Olosuhdelaji::Lukuarvo;
-    qint64 maara = 0;
-    Statement tietueet = m_kanta.prepare("SELECT Avain, count(*) FROM Tietueet GROUP BY Avain");
-    while (tietueet.step()) {
-        const Matka* matka = matkat.Etsi(tietueet.integer(0));
-        if (matka && (!arvolliset || matka->arvo))
-            maara += tietueet.integer(1);
-    }
-    return maara;
 }
 
 void Laskenta::LaskeTapahtumaTilasto(Tilasto& tilasto, const Matkat& matkat) const
@@ -581,8 +594,8 @@ void Laskenta::LaskeTapahtumaTilasto(Tilasto& tilasto, const Matkat& matkat) con
     const auto vieheenArvo =
         ominaisuus.vieheen ? VieheidenArvot(kentat) : std::unordered_map<qint64, qint64>();
 
-    QString sql = "SELECT Avain, " + QString(ominaisuus.vieheen ? "VieheID" : kentat.id) + ", " + Kellonaika +
-                  " FROM Tietueet";
+    QString sql = "SELECT Avain, ifnull(" + QString(ominaisuus.vieheen ? "VieheID" : kentat.id) + ", -1), " +
+                  (tunnit ? Kellonaika : "-1") + " FROM Tietueet";
     Values arvot;
     if (m_valinta.kala > 0) {
         sql += " WHERE KalaID = ?";
@@ -591,8 +604,8 @@ void Laskenta::LaskeTapahtumaTilasto(Tilasto& tilasto, const Matkat& matkat) con
     Statement tietueet = m_kanta.prepare(sql, arvot);
     bool loytyiko = false;
     while (tietueet.step()) {
-        const auto paikka = matkat.paikat.find(tietueet.integer(0));
-        if (paikka == matkat.paikat.end() || !ehdossa[paikka->second] || tietueet.value(1).isNull())
+        const int paikka = matkat.Paikka(tietueet.integer(0));
+        if (paikka < 0 || !ehdossa[paikka] || tietueet.integer(1) < 0)
             continue;
         const qint64 tunti = tietueet.integer(2);
         if (tunnit && (tunti < tunnit->first || tunti > tunnit->second))
