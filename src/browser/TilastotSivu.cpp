@@ -116,7 +116,6 @@ QLayout* TilastotSivu::TeeKriteerit()
     const auto lisaa = [&](const QString& nimi, QLabel* otsikko, std::function<Lista()> haeRivit) {
         auto* lista = control<Kriteerilista>(nimi, {}, m_yhteiset, std::move(haeRivit));
         lista->setFont(designFont(8));
-        lista->setDroppedWidth(200);
         const int rivi = ruudukko->rowCount();
         ruudukko->addWidget(otsikko, rivi, 0, Qt::AlignRight);
         ruudukko->addWidget(lista, rivi, 1);
@@ -129,6 +128,8 @@ QLayout* TilastotSivu::TeeKriteerit()
     m_lblKala = plainLabel("Kalalaji");
     m_lblKala->setObjectName("lblKala");
     m_kala = lisaa("cmbKala", m_lblKala, [&kanta] { return HaeLista(kanta, Taulu::Kalat); });
+    m_vesisto->setDroppedWidth(200);
+    m_kala->setDroppedWidth(200);
     ruudukko->setColumnStretch(1, 1);
     return ruudukko;
 }
@@ -251,7 +252,8 @@ void TilastotSivu::OptionT_Click(int indeksi)
         ValitseHiljaa(m_olosuhteet, Viikonpaiva);
         QAbstractButton* paiva = m_olosuhteet.button(Viikonpaiva);
         setBold(*paiva);
-        paiva->setText(QString("Viikonpäivä (Maanantai").left(20) + ")");
+        paiva->setText("Viikonpäivä (Maanant)"); // cut as a chosen value is
+
         m_valinta.olosuhde = Viikonpaiva + 1;
         m_valinta.olosuhteenArvo = Listarivi{ViikonpaivanNimi(1), 1};
     }
