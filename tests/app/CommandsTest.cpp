@@ -87,7 +87,6 @@ TEST_F(CommandsTest, FindingATripByDate)
     const int wanted = addTrip("05.06.2000 18:00", "05.06.2000 22:00");
     addTrip("01.08.2001 18:00", "01.08.2001 22:00");
     start();
-    window->Selain()->ValitseValilehti(Valilehti::Vieheet);
     const auto find = [&](const QString& keys) {
         inDialog([&] { press(Qt::Key_F3); },
                  [&](QDialog& dialog) {
@@ -97,8 +96,13 @@ TEST_F(CommandsTest, FindingATripByDate)
         return dialogs.takeTexts();
     };
 
+    // A dialog's result is its own: a name just added is no date for the next dialog.
+    window->Selain()->ValitseValilehti(Valilehti::Oheistiedot);
+    inDialog([&] { press(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier); },
+             [&](QDialog&) { type("Kotilampi\n"); });
+    EXPECT_NE(HaeIDNimella(db, Taulu::Vesistot, "Kotilampi"), 0);
     EXPECT_THAT(find("\033"), IsEmpty());
-    EXPECT_EQ(window->Selain()->NykyinenValilehti(), Valilehti::Vieheet);
+    EXPECT_EQ(window->Selain()->NykyinenValilehti(), Valilehti::Oheistiedot);
     EXPECT_THAT(find("\n"), ElementsAre("Päivämäärä ei ole kelvollinen"));
     EXPECT_THAT(find("01011899\n"), ElementsAre(HasText("noin vanhoja"), "Päivämäärä ei ole kelvollinen"));
     EXPECT_THAT(find("06062000\n"), ElementsAre("Annetulla päivämäärällä ei löydy reissuja."));
