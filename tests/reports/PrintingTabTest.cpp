@@ -216,6 +216,10 @@ TEST_F(PrintingTabTest, ChartIsPrintedOnOnePageAndSavedAsBitmap)
     TallennaKuva(shared, chart);
     EXPECT_EQ(dialogs.fileRequests.at(0).name, "Diagrammi.bmp");
     EXPECT_EQ(QImage(path("kaavio"), "BMP"), chart);
+
+    TallennaKuva(shared, QImage());
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Taulukossa ei ole tulostettavia tietoja..!"));
+    EXPECT_EQ(dialogs.fileRequests.size(), 1);
 }
 
 TEST(PagesTest, NothingIsLostAtAnEdgeOrABreak)
