@@ -185,7 +185,7 @@ TEST(ReportTableTest, StatisticKeepsItsCountsAsTextAndTakesItsDimensionsCaption)
     rows.append({"2", "Keskiviikko", "12345", 83.746, 0.5});
     rows.append({"3", "Lauantai", "", 0.0, 0.0});
     const Raportti report = TilastonRaportti({.otsikko = "Saalis vapatuntia kohden viikonpäivän mukaan "
-                                                          "kaikkina vuosina ja kaikilla vesillä",
+                                                         "kaikkina vuosina ja kaikilla vesillä",
                                               .vuosi = "Kaikki",
                                               .kalalaji = "Hauki",
                                               .ulottuvuus = "Viikonpäivä"},
