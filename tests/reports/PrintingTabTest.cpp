@@ -211,6 +211,9 @@ TEST_F(PrintingTabTest, ChartIsPrintedOnOnePageAndSavedAsBitmap)
     TulostaChart(shared, chart);
     EXPECT_EQ(pagesOf(path("kaavio.pdf")), 1);
     EXPECT_EQ(QGuiApplication::clipboard()->image(), chart);
+    printTo(path("ei ole/kaavio.pdf"));
+    TulostaChart(shared, chart);
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Error: 3043 Tulostus ei onnistunut."));
 
     dialogs.files = {path("kaavio")};
     TallennaKuva(shared, chart);
