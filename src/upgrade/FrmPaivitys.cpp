@@ -123,8 +123,10 @@ bool FrmPaivitys::TeeVarakopio(const Paivitys& paivitys)
         paivitys.TeeVarakopio();
         return true;
     } catch (const Error& virhe) {
-        m_yhteiset.dialogit.tell("Varakopiota ei voitu tehdä, joten tietokantaa ei päivitetty.\n" +
-                                 virhe.description());
+        // Unlike the messages of the upgrade's own steps, this one is titled by the dialog it comes from.
+        m_yhteiset.dialogit.ask(
+            {.text = "Varakopiota ei voitu tehdä, joten tietokantaa ei päivitetty.\n" + virhe.description(),
+             .title = "Tietokannan päivitys"});
         return false;
     }
 }
