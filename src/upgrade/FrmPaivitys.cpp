@@ -9,11 +9,34 @@
 #include <QBoxLayout>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace {
 
 constexpr int PiirtovaliMs = 100;
+
+/// Drops what the user clicks and types while it lives. Input that was only held back would arrive when the
+/// upgrade ends, and press "Jatka" or close the failure message before the user has seen either.
+class SyotteenEsto : public QObject {
+public:
+    SyotteenEsto() { QCoreApplication::instance()->installEventFilter(this); }
+
+    ~SyotteenEsto() override
+    {
+        QCoreApplication::processEvents(); // what came in after the last repaint
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+    Q_DISABLE_COPY_MOVE(SyotteenEsto)
+
+protected:
+    bool eventFilter(QObject*, QEvent* tapahtuma) override
+    {
+        return dynamic_cast<const QInputEvent*>(tapahtuma) != nullptr;
+    }
+};
 
 QString Selitys(KannanLaji laji)
 {
@@ -137,6 +160,8 @@ void FrmPaivitys::Paivita(const Paivitys& paivitys)
     m_cmdPoistu->setEnabled(false);
     try {
         const Hourglass tiimalasi;
+        const SyotteenEsto esto;
+        const QScopedValueRollback kaynnissa(m_kaynnissa, true);
         paivitys.Paivita();
         m_onnistui = true;
         m_lblStatus->setText("Päivitys suoritettu onnistuneesti.");
@@ -171,7 +196,9 @@ void FrmPaivitys::NaytaTila(const QString& tila)
     if (vaihtui)
         m_lblStatus->setText(tila);
     if (vaihtui || m_piirretty.hasExpired(PiirtovaliMs)) {
-        repaintWindows();
+        // While the upgrade runs, input reaches only the filter that drops it.
+        QCoreApplication::processEvents(m_kaynnissa ? QEventLoop::AllEvents
+                                                    : QEventLoop::ExcludeUserInputEvents);
         m_piirretty.restart();
     }
 }
