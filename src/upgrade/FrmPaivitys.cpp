@@ -60,8 +60,8 @@ QLabel* Selitysruutu(KannanLaji laji)
     ruutu->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     ruutu->setBackgroundRole(QPalette::Base);
     ruutu->setAutoFillBackground(true);
-    ruutu->setMargin(toPixels(130));
-    ruutu->setFixedWidth(toPixels(5700));
+    ruutu->setMargin(toPixels(144));
+    ruutu->setFixedWidth(toPixels(5400));
     return ruutu;
 }
 
@@ -100,7 +100,13 @@ void FrmPaivitys::Asettele()
     m_lblStatus->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_lblStatus->setMargin(toPixels(30));
 
+    // The status and the buttons are set in from the edges of the explanation, the buttons further.
+    auto* tila = new QHBoxLayout;
+    tila->setContentsMargins(toPixels(150), 0, toPixels(150), 0);
+    tila->addWidget(m_lblStatus);
     auto* napit = new QHBoxLayout;
+    napit->setContentsMargins(toPixels(258), 0, toPixels(258), 0);
+    napit->setSpacing(toPixels(84));
     napit->addWidget(m_cmdPaivitys, 1);
     napit->addWidget(m_cmdPoistu, 1);
 
@@ -108,7 +114,7 @@ void FrmPaivitys::Asettele()
     asettelu->setSizeConstraint(QLayout::SetFixedSize);
     asettelu->addWidget(Selitysruutu(m_laji));
     asettelu->addWidget(otsikko, 0, Qt::AlignHCenter);
-    asettelu->addWidget(m_lblStatus);
+    asettelu->addLayout(tila);
     asettelu->addSpacing(toPixels(90));
     asettelu->addLayout(napit);
 }
