@@ -72,7 +72,6 @@ public:
         shared.KannanNimi = folder + '/' + logbook.name + ".mdb";
         generateLogbook(shared.KannanNimi, logbook.size);
         open();
-        scan = scanSeconds();
     }
 
     void open()
@@ -130,11 +129,11 @@ public:
         QTest::mouseClick(shown.horizontalHeader()->viewport(), Qt::LeftButton, {}, middle);
     }
 
-    /// Reads every column of every catch.
-    double scanSeconds() const
+    /// Reads every column of every catch, and gives the quickest of the rounds.
+    double scanSeconds(int rounds = 3) const
     {
         double best = 1e9;
-        for (int round = 0; round < 5; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             const auto start = Clock::now();
             Statement rows = shared.Tietokanta.prepare("SELECT * FROM Tietueet");
             const int columns = shared.Tietokanta.query("SELECT * FROM Tietueet LIMIT 0").columnCount();
@@ -152,7 +151,6 @@ public:
     Yhteiset shared;
     CToolBar toolBar{shared.asetukset};
     std::unique_ptr<frmTab> browser;
-    double scan = 0;
 };
 
 std::map<QString, std::unique_ptr<Session>> sessions;
@@ -173,8 +171,10 @@ void timeCommand(benchmark::State& state, Session& session, const std::function<
         total += seconds;
         ++iteration;
     }
-    state.counters["scans"] = total / iteration / session.scan;
-    state.counters["scan_ms"] = session.scan * 1000;
+    // Measured now, so that the load of the machine changes both alike.
+    const double scan = session.scanSeconds();
+    state.counters["scans"] = total / iteration / scan;
+    state.counters["scan_ms"] = scan * 1000;
     state.counters["MB"] = residentMegabytes();
 }
 
@@ -185,8 +185,7 @@ void nothing(int) {}
 const std::pair<const char*, Command> Commands[] = {
     {"scan",
      [](Session& s, benchmark::State& state) {
-         timeCommand(state, s, nothing, [&](int) { benchmark::DoNotOptimize(s.scanSeconds()); });
-         state.counters["scans"] = state.counters["scans"] / 5; // scanSeconds() reads the rows five times
+         timeCommand(state, s, nothing, [&](int) { benchmark::DoNotOptimize(s.scanSeconds(1)); });
      }},
     {"open_logbook",
      [](Session& s, benchmark::State& state) {
