@@ -90,7 +90,8 @@ public:
         shared.Tietokanta.close();
     }
 
-    /// Lets the window take in what the command asked of it, and paints it.
+    /// Lets the window take in what the command asked of it, and paints all of it, which is more than the
+    /// command needs.
     void finish() const
     {
         QApplication::processEvents();
@@ -186,6 +187,12 @@ const std::pair<const char*, Command> Commands[] = {
     {"scan",
      [](Session& s, benchmark::State& state) {
          timeCommand(state, s, nothing, [&](int) { benchmark::DoNotOptimize(s.scanSeconds(1)); });
+     }},
+    // What every command below includes: the repaint of the whole window on the trips tab.
+    {"repaint",
+     [](Session& s, benchmark::State& state) {
+         timeCommand(
+             state, s, [&](int) { s.toTab(Valilehti::Reissut); }, nothing);
      }},
     {"open_logbook",
      [](Session& s, benchmark::State& state) {
