@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "support/FakeDialogs.h"
 #include "support/GeneratedLogbook.h"
+#include "support/Widgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,15 +40,6 @@ using Clock = std::chrono::steady_clock;
 double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-template <class Control = QWidget>
-Control& child(const QObject& parent, const QString& name)
-{
-    auto* found = parent.findChild<Control*>(name);
-    if (!found)
-        throw std::runtime_error("no control named " + name.toStdString());
-    return *found;
 }
 
 /// The resident memory of the process in megabytes, or 0 where the system does not tell.
@@ -130,6 +122,15 @@ public:
         QTest::mouseClick(shown.horizontalHeader()->viewport(), Qt::LeftButton, {}, middle);
     }
 
+    /// Shows a search of that kind and year on the search tab.
+    void search(const QString& kind, const QString& year) const
+    {
+        toTab(Valilehti::Haku);
+        click(kind);
+        choose("cmbHVuosi", year);
+        finish();
+    }
+
     /// Reads every column of every catch, and gives the quickest of the rounds.
     double scanSeconds(int rounds = 3) const
     {
@@ -183,6 +184,34 @@ using Command = std::function<void(Session&, benchmark::State&)>;
 
 void nothing(int) {}
 
+/// Reads one lookup table with its counts, each time coming from a table without them.
+Command readLookup(Taulu taulu)
+{
+    return [taulu](Session& s, benchmark::State& state) {
+        timeCommand(
+            state, s,
+            [&](int) {
+                s.toTab(Valilehti::Oheistiedot);
+                s.click(QString("OptionO%1").arg(int(Taulu::TSuunnat)));
+            },
+            [&](int) { s.click(QString("OptionO%1").arg(int(taulu))); });
+    };
+}
+
+/// Refreshes a ranking of all years.
+Command rank(const char* kind)
+{
+    return [kind](Session& s, benchmark::State& state) {
+        timeCommand(
+            state, s,
+            [&](int i) {
+                if (i == 0)
+                    s.search(kind, "Kaikki");
+            },
+            [&](int) { s.browser->Paivita(); });
+    };
+}
+
 const std::pair<const char*, Command> Commands[] = {
     {"scan",
      [](Session& s, benchmark::State& state) {
@@ -225,61 +254,19 @@ const std::pair<const char*, Command> Commands[] = {
          timeCommand(
              state, s, [&](int) { s.toTab(Valilehti::Vieheet); }, [&](int) { s.browser->Paivita(); });
      }},
-    {"read_lookup_species",
-     [](Session& s, benchmark::State& state) {
-         const QString other = QString("OptionO%1").arg(int(Taulu::TSuunnat));
-         const QString species = QString("OptionO%1").arg(int(Taulu::Kalat));
-         timeCommand(
-             state, s,
-             [&](int) {
-                 s.toTab(Valilehti::Oheistiedot);
-                 s.click(other);
-             },
-             [&](int) { s.click(species); });
-     }},
-    {"read_lookup_makers",
-     [](Session& s, benchmark::State& state) {
-         const QString other = QString("OptionO%1").arg(int(Taulu::TSuunnat));
-         const QString makers = QString("OptionO%1").arg(int(Taulu::Valmistajat));
-         timeCommand(
-             state, s,
-             [&](int) {
-                 s.toTab(Valilehti::Oheistiedot);
-                 s.click(other);
-             },
-             [&](int) { s.click(makers); });
-     }},
-    {"read_lookup_companions",
-     [](Session& s, benchmark::State& state) {
-         const QString other = QString("OptionO%1").arg(int(Taulu::TSuunnat));
-         const QString companions = QString("OptionO%1").arg(int(Taulu::Kaverit));
-         timeCommand(
-             state, s,
-             [&](int) {
-                 s.toTab(Valilehti::Oheistiedot);
-                 s.click(other);
-             },
-             [&](int) { s.click(companions); });
-     }},
+    {"read_lookup_species", readLookup(Taulu::Kalat)},
+    {"read_lookup_makers", readLookup(Taulu::Valmistajat)},
+    {"read_lookup_companions", readLookup(Taulu::Kaverit)},
     {"search_one_year",
      [](Session& s, benchmark::State& state) {
          timeCommand(
-             state, s,
-             [&](int) {
-                 s.toTab(Valilehti::Haku);
-                 s.click("OptHaku0");
-             },
+             state, s, [&](int) { s.search("OptHaku0", "2020"); },
              [&](int i) { s.choose("cmbHVuosi", QString::number(2020 + i % 2)); });
      }},
     {"search_everything",
      [](Session& s, benchmark::State& state) {
          timeCommand(
-             state, s,
-             [&](int) {
-                 s.toTab(Valilehti::Haku);
-                 s.click("OptHaku0");
-                 s.choose("cmbHVuosi", "2020");
-             },
+             state, s, [&](int) { s.search("OptHaku0", "2020"); },
              [&](int) { s.choose("cmbHVuosi", "Kaikki"); });
      }},
     {"sort_everything",
@@ -287,12 +274,8 @@ const std::pair<const char*, Command> Commands[] = {
          timeCommand(
              state, s,
              [&](int i) {
-                 if (i == 0) {
-                     s.toTab(Valilehti::Haku);
-                     s.click("OptHaku0");
-                     s.choose("cmbHVuosi", "Kaikki");
-                     s.finish();
-                 }
+                 if (i == 0)
+                     s.search("OptHaku0", "Kaikki");
              },
              [&](int i) { s.clickHeader("GHaku", i % 2 ? "Kala" : "Paino"); });
      }},
@@ -303,43 +286,14 @@ const std::pair<const char*, Command> Commands[] = {
              state, s,
              [&](int i) {
                  if (i == 0) {
-                     s.toTab(Valilehti::Haku);
-                     s.click("OptHaku0");
-                     s.choose("cmbHVuosi", "Kaikki");
-                     s.finish();
+                     s.search("OptHaku0", "Kaikki");
                      results.setFocus();
                  }
              },
              [&](int) { QTest::keyClick(&results, Qt::Key_PageDown); });
      }},
-    {"best_trips_all_years",
-     [](Session& s, benchmark::State& state) {
-         timeCommand(
-             state, s,
-             [&](int i) {
-                 if (i == 0) {
-                     s.toTab(Valilehti::Haku);
-                     s.click("OptHaku2");
-                     s.choose("cmbHVuosi", "Kaikki");
-                     s.finish();
-                 }
-             },
-             [&](int) { s.browser->Paivita(); });
-     }},
-    {"best_lures_all_years",
-     [](Session& s, benchmark::State& state) {
-         timeCommand(
-             state, s,
-             [&](int i) {
-                 if (i == 0) {
-                     s.toTab(Valilehti::Haku);
-                     s.click("OptHaku1");
-                     s.choose("cmbHVuosi", "Kaikki");
-                     s.finish();
-                 }
-             },
-             [&](int) { s.browser->Paivita(); });
-     }},
+    {"best_trips_all_years", rank("OptHaku2")},
+    {"best_lures_all_years", rank("OptHaku1")},
 };
 
 } // namespace
