@@ -72,7 +72,7 @@ void Tapahtumakehys::NaytaReissu(int avain)
 void Tapahtumakehys::KuvanapinTeksti()
 {
     const int kuvia = m_reissu ? CTietueet{m_yhteiset.Tietokanta, Avain()}.GetPicCount() : 0;
-    m_kuvia->setText(kuvia > 0 ? QString("Kuvia (%1 kpl)").arg(kuvia) : "Kuvia (0 kpl)");
+    m_kuvia->setText(QString("Kuvia (%1 kpl)").arg(kuvia));
     m_kuvia->setEnabled(kuvia > 0);
 }
 
