@@ -35,6 +35,27 @@ QList<Control*> usable(const QWidget& window)
     return controls;
 }
 
+/// Strikes a key as a keyboard does, one event at a time, and stops as soon as the window has gone: any of
+/// the events can close it. QTest's own key functions let the events between two of them run, but go on
+/// sending to the window they were given even when that deleted it: Alt closes a text box's context menu,
+/// whose deletion runs before the letter of Alt+letter is sent.
+void strike(const QPointer<QWindow>& target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const auto send = [&](bool press, Qt::Key code, Qt::KeyboardModifiers held, const QString& typed) {
+        if (target)
+            QTest::simulateEvent(target, press, code, held, typed, false);
+    };
+    const char ascii = QTest::keyToAscii(key);
+    const QString text = ascii ? QString(QChar::fromLatin1(ascii)) : QString();
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    if (alt)
+        send(true, Qt::Key_Alt, Qt::NoModifier, {});
+    send(true, key, modifiers, text);
+    send(false, key, modifiers, text);
+    if (alt)
+        send(false, Qt::Key_Alt, modifiers, {});
+}
+
 } // namespace
 
 RandomUser::RandomUser(quint32 seed, QString folder) : m_random(seed), m_folder(std::move(folder)) {}
@@ -182,21 +203,15 @@ void RandomUser::pressKey(QWidget& window)
         Qt::Key_Return,    Qt::Key_Return, Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_Up,
         Qt::Key_Down,      Qt::Key_Down,   Qt::Key_Left,  Qt::Key_Right,   Qt::Key_Home,   Qt::Key_End,
         Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Space, Qt::Key_Menu,    Qt::Key_F5,     Qt::Key_PageDown};
-    // The press can close the window, and the release then has nowhere to go.
     const QPointer<QWindow> target = window.windowHandle();
-    const auto click = [&](auto key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyPress(target, key, modifiers);
-        if (target)
-            QTest::keyRelease(target, key, modifiers);
-    };
     if (!target)
         return;
     if (chance(60))
-        click(anyOf(keys));
+        strike(target, anyOf(keys));
     else if (chance(60))
-        click(anyOf(std::string_view("0123456789012-+.,:'akv")));
+        strike(target, QTest::asciiToKey(anyOf(std::string_view("0123456789012-+.,:'akv"))));
     else
-        click(anyOf(std::string_view("ttlikuvsyhor")), Qt::AltModifier);
+        strike(target, QTest::asciiToKey(anyOf(std::string_view("ttlikuvsyhor"))), Qt::AltModifier);
 }
 
 void RandomUser::clickSomewhere(QWidget& window)
