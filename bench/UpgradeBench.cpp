@@ -64,19 +64,22 @@ public:
         generateOldLogbook(original, size.trips, size.catches);
     }
 
-    /// Puts the old file in place of the logbook, which is not timed.
-    void prepare() const { copyDatabaseFile(original, logbook); }
+    /// Puts the old file in place of the logbook and shows the dialog, which is not timed.
+    void prepare()
+    {
+        copyDatabaseFile(original, logbook);
+        dialog = std::make_unique<FrmPaivitys>(shared, logbook, KannanLaji::Vanha);
+        dialog->show();
+        QApplication::processEvents();
+    }
 
     void upgrade()
     {
-        FrmPaivitys dialog(shared, logbook, KannanLaji::Vanha);
-        dialog.show();
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPaivitys"), Qt::LeftButton);
         QApplication::processEvents();
-        QTest::mouseClick(dialog.findChild<QPushButton*>("cmdPaivitys"), Qt::LeftButton);
-        QApplication::processEvents();
-        dialog.repaint();
-        if (!dialog.OnnistuikoPaivitys())
-            throw std::runtime_error(dialog.findChild<QLabel*>("lblStatus")->toolTip().toStdString());
+        dialog->repaint();
+        if (!dialog->OnnistuikoPaivitys())
+            throw std::runtime_error(dialog->findChild<QLabel*>("lblStatus")->toolTip().toStdString());
     }
 
     FakeDialogs dialogs;
@@ -84,6 +87,7 @@ public:
     Yhteiset shared;
     QString original;
     QString logbook;
+    std::unique_ptr<FrmPaivitys> dialog;
 };
 
 void registerUpgrades(const QString& folder, const double& scanSeconds)
