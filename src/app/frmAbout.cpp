@@ -54,7 +54,7 @@ QLayout* Esittely()
 
 } // namespace
 
-frmAbout::frmAbout(Dialogs& dialogit, QWidget* parent) : QDialog(parent)
+frmAbout::frmAbout(Dialogs& dialogit, QWidget* parent) : QDialog(parent, DialogFrame)
 {
     setObjectName("frmAbout");
     setWindowTitle("Tietoja ohjelmasta");

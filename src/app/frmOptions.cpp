@@ -26,7 +26,8 @@ void AsetaTekstinVari(QLabel& malli, qint32 vari)
 
 } // namespace
 
-frmOptions::frmOptions(Yhteiset& yhteiset, QWidget* parent) : QDialog(parent), m_yhteiset(yhteiset)
+frmOptions::frmOptions(Yhteiset& yhteiset, QWidget* parent)
+    : QDialog(parent, DialogFrame), m_yhteiset(yhteiset)
 {
     setObjectName("frmOptions");
     setWindowTitle("Asetukset");

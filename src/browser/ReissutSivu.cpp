@@ -5,6 +5,7 @@
 #include "core/Listat.h"
 #include "core/ModDateTime.h"
 #include "platform/Controls.h"
+#include "platform/Twips.h"
 #include "records/trip/CTietueet.h"
 #include "records/trip/FrmReissunSyotto.h"
 
@@ -32,10 +33,10 @@ ReissutSivu::ReissutSivu(Yhteiset& yhteiset, QWidget* parent)
 {
     auto* asettelu = Tiivis(new QVBoxLayout(this));
     auto* ylaosa = new QHBoxLayout;
-    asettelu->addLayout(ylaosa, 3);
+    asettelu->addLayout(ylaosa);
     ylaosa->addLayout(TeeVuosilista());
     ylaosa->addWidget(m_luettelo, 1);
-    asettelu->addWidget(m_tapahtumat, 5);
+    asettelu->addWidget(m_tapahtumat, 1);
 
     new Ponnahdusvalikko(yhteiset, *m_luettelo, "Reissu", {"Lisää uusi reissu", [this] { LisaaReissu(); }},
                          {"Muokkaa reissua", [this] { MuokkaaReissua(); }},
@@ -122,6 +123,16 @@ void ReissutSivu::PoistaReissu()
     if (ValittuAvain() != seuraava)
         ValitseViimeinen();
     emit ReissutMuuttuivat();
+}
+
+/// A low tab gives the trips a fixed height, and a high one half of itself less what the catches need.
+void ReissutSivu::resizeEvent(QResizeEvent* tapahtuma)
+{
+    const int valilehdet = toTwips(height()) + 200; // the tab strip, headers and all
+    const int reissut = toPixels(valilehdet > 5230 ? valilehdet / 2 - 1540 : 1080);
+    m_luettelo->setFixedHeight(reissut);
+    m_vuosilista->setFixedHeight(reissut - m_luettelo->horizontalHeader()->height());
+    Luettelosivu::resizeEvent(tapahtuma);
 }
 
 Result ReissutSivu::HaeRivit()

@@ -37,6 +37,9 @@ signals:
     /// The trips cannot be read before the logbook's sort order is repaired.
     void KorjausPyydetty(const Error& virhe);
 
+protected:
+    void resizeEvent(QResizeEvent* tapahtuma) override;
+
 private:
     Result HaeRivit() override;
     void IlmoitaLukuvirhe(const Error& virhe) override;

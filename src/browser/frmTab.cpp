@@ -67,7 +67,7 @@ void frmTab::Paivita()
 {
     if (Sivu* sivu = NykyinenSivu())
         sivu->Paivita();
-    else
+    else if (NykyinenValilehti() == Valilehti::Tulostus)
         m_tulostus->PaivitaRaportti();
 }
 
@@ -83,7 +83,7 @@ void frmTab::Kohdista()
 {
     if (Sivu* sivu = NykyinenSivu())
         sivu->Kohdista();
-    else
+    else if (NykyinenValilehti() == Valilehti::Tulostus)
         m_tulostus->setFocus();
 }
 

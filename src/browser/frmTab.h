@@ -75,7 +75,7 @@ private:
     void PaivitaTyokalurivi();
     void KysyLopetus();
 
-    /// Null on the printing tab.
+    /// Null on a tab that is not a Sivu, such as the printing tab.
     Sivu* NykyinenSivu() const;
 
     Yhteiset& m_yhteiset;

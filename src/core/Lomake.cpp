@@ -11,6 +11,7 @@ Lomake::Lomake(Yhteiset& yhteiset, const QString& nimi, QWidget* parent, Paikka 
     : QDialog(parent), m_yhteiset(yhteiset), m_paikka(paikka)
 {
     setObjectName(nimi);
+    setWindowFlags(DialogFrame);
     setFont(designFont());
 }
 

@@ -38,3 +38,7 @@ QString plainCaption(QString text);
 void filterKeys(QWidget& widget, std::function<bool(const QKeyEvent&)> handler);
 
 bool isEnter(const QKeyEvent& key);
+
+/// A dialog's title bar with only its close box: no minimising or maximising.
+constexpr Qt::WindowFlags DialogFrame =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;

@@ -1,6 +1,7 @@
 #include "platform/DesktopDialogs.h"
 
 #include "platform/Busy.h"
+#include "platform/Controls.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -92,6 +93,7 @@ Answer DesktopDialogs::ask(const Message& message)
     QMessageBox box(isQuestion ? QMessageBox::Question : QMessageBox::Information,
                     message.title.isEmpty() ? QApplication::applicationName() : message.title,
                     QString(message.text).remove('\r'), standardButtons(message.buttons), frontWindow());
+    box.setWindowFlags(DialogFrame);
     box.setTextFormat(Qt::PlainText);
     keepLinesWhole(box);
     box.setDefaultButton(isYesOrNo ? QMessageBox::Yes : QMessageBox::Ok);

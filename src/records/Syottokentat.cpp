@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <algorithm>
 #include <cmath>
@@ -103,4 +104,17 @@ QLayout* Nappirivi(const QWidgetList& napit)
     for (QWidget* nappi : napit)
         rivi->addWidget(nappi, 1);
     return rivi;
+}
+
+void AsetaOtsikko(QWidget& ikkuna, QWidget& sisalto, const QString& otsikko)
+{
+    // Room for a bold face half as large again as the window's, and for the icon and buttons beside it.
+    QFont fontti = ikkuna.font();
+    fontti.setBold(true);
+    fontti.setPointSizeF(fontti.pointSizeF() * 1.5);
+    const QFontMetrics mitat(fontti);
+    const QMargins reunat = ikkuna.layout() ? ikkuna.layout()->contentsMargins() : QMargins();
+    sisalto.setMinimumWidth(mitat.horizontalAdvance(otsikko) + 5 * mitat.height() - reunat.left() -
+                            reunat.right());
+    ikkuna.setWindowTitle(otsikko);
 }

@@ -50,7 +50,7 @@ void CTulostus::LisaaSarake(int kentta, bool mukana)
     Sarakemuoto& muoto = sarake.muoto;
     int leveinLuku = 0;
     for (const Row rivi : m_raportti.RS) {
-        const Value arvo = rivi[kentta];
+        const Value arvo = LuettuArvo(muoto.muoto, rivi[kentta]);
         sarake.Solut << (arvo.type() == Value::Type::DateTime ? QString() : MuotoileArvo(muoto.muoto, arvo));
         if (arvo.isNumber() || muoto.muoto == Muoto::Kesto)
             leveinLuku = std::max(leveinLuku, Merkkeja(sarake.Solut.last()));

@@ -79,8 +79,19 @@ Sarakemuoto HaeSarakemuoto(const QString& kentta)
     return muodot.value(kentta, YleinenSarakemuoto(kentta, Vasen));
 }
 
-QString MuotoileArvo(Muoto muoto, const Value& arvo)
+Value LuettuArvo(Muoto muoto, const Value& arvo)
 {
+    const bool luvun = muoto != Muoto::Teksti && muoto != Muoto::Kesto && muoto != Muoto::Aloitusaika &&
+                       muoto != Muoto::Kellonaika;
+    if (!luvun || arvo.type() != Value::Type::Text)
+        return arvo;
+    const auto luku = parseNumber(arvo.toText().trimmed());
+    return luku ? Value(*luku) : arvo;
+}
+
+QString MuotoileArvo(Muoto muoto, const Value& luettava)
+{
+    const Value arvo = LuettuArvo(muoto, luettava);
     if (!arvo.isNumber())
         return YhdelleRiville(arvo.toText());
 

@@ -36,6 +36,10 @@ Sarakemuoto YleinenSarakemuoto(const QString& kentta, Tasaus tasaus);
 
 Sarakemuoto HaeSarakemuoto(const QString& kentta);
 
+/// The value as its column's format reads it: a text in a number's format, as a statistic keeps its counts,
+/// is the number that it writes. Anything else comes back as it is.
+Value LuettuArvo(Muoto muoto, const Value& arvo);
+
 /// The value on one line, a number with its unit. Null gives the empty text.
 QString MuotoileArvo(Muoto muoto, const Value& arvo);
 

@@ -122,6 +122,8 @@ void TulostaChart(Yhteiset& yhteiset, const QImage& kuva)
 
 void TallennaKuva(Yhteiset& yhteiset, const QImage& kuva)
 {
+    if (kuva.isNull())
+        return yhteiset.dialogit.tell("Taulukossa ei ole tulostettavia tietoja..!");
     Tallenna(yhteiset, {.filter = "Kuvatiedostot *.bmp|*.bmp", .name = "Diagrammi.bmp"},
              [&](QIODevice& tiedosto) {
                  QGuiApplication::clipboard()->setImage(kuva);

@@ -17,5 +17,6 @@ void TallennaTeksti(Yhteiset& yhteiset, QString teksti, const QString& nimiehdot
 /// Prints the picture as large as the page takes it, and leaves it on the clipboard.
 void TulostaChart(Yhteiset& yhteiset, const QImage& kuva);
 
-/// Saves the picture as a bitmap, and leaves it on the clipboard.
+/// Saves the picture as a bitmap, and leaves it on the clipboard. An empty statistic, which has no picture,
+/// is given as a null image and is refused before any dialog.
 void TallennaKuva(Yhteiset& yhteiset, const QImage& kuva);

@@ -9,11 +9,34 @@
 #include <QBoxLayout>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace {
 
 constexpr int PiirtovaliMs = 100;
+
+/// Drops what the user clicks and types while it lives. Input that was only held back would arrive when the
+/// upgrade ends, and press "Jatka" or close the failure message before the user has seen either.
+class SyotteenEsto : public QObject {
+public:
+    SyotteenEsto() { QCoreApplication::instance()->installEventFilter(this); }
+
+    ~SyotteenEsto() override
+    {
+        QCoreApplication::processEvents(); // what came in after the last repaint
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+    Q_DISABLE_COPY_MOVE(SyotteenEsto)
+
+protected:
+    bool eventFilter(QObject*, QEvent* tapahtuma) override
+    {
+        return dynamic_cast<const QInputEvent*>(tapahtuma) != nullptr;
+    }
+};
 
 QString Selitys(KannanLaji laji)
 {
@@ -37,8 +60,8 @@ QLabel* Selitysruutu(KannanLaji laji)
     ruutu->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     ruutu->setBackgroundRole(QPalette::Base);
     ruutu->setAutoFillBackground(true);
-    ruutu->setMargin(toPixels(130));
-    ruutu->setFixedWidth(toPixels(5700));
+    ruutu->setMargin(toPixels(144));
+    ruutu->setFixedWidth(toPixels(5400));
     return ruutu;
 }
 
@@ -77,7 +100,13 @@ void FrmPaivitys::Asettele()
     m_lblStatus->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_lblStatus->setMargin(toPixels(30));
 
+    // The status and the buttons are set in from the edges of the explanation, the buttons further.
+    auto* tila = new QHBoxLayout;
+    tila->setContentsMargins(toPixels(150), 0, toPixels(150), 0);
+    tila->addWidget(m_lblStatus);
     auto* napit = new QHBoxLayout;
+    napit->setContentsMargins(toPixels(258), 0, toPixels(258), 0);
+    napit->setSpacing(toPixels(84));
     napit->addWidget(m_cmdPaivitys, 1);
     napit->addWidget(m_cmdPoistu, 1);
 
@@ -85,7 +114,7 @@ void FrmPaivitys::Asettele()
     asettelu->setSizeConstraint(QLayout::SetFixedSize);
     asettelu->addWidget(Selitysruutu(m_laji));
     asettelu->addWidget(otsikko, 0, Qt::AlignHCenter);
-    asettelu->addWidget(m_lblStatus);
+    asettelu->addLayout(tila);
     asettelu->addSpacing(toPixels(90));
     asettelu->addLayout(napit);
 }
@@ -123,8 +152,10 @@ bool FrmPaivitys::TeeVarakopio(const Paivitys& paivitys)
         paivitys.TeeVarakopio();
         return true;
     } catch (const Error& virhe) {
-        m_yhteiset.dialogit.tell("Varakopiota ei voitu tehdä, joten tietokantaa ei päivitetty.\n" +
-                                 virhe.description());
+        // Unlike the messages of the upgrade's own steps, this one is titled by the dialog it comes from.
+        m_yhteiset.dialogit.ask(
+            {.text = "Varakopiota ei voitu tehdä, joten tietokantaa ei päivitetty.\n" + virhe.description(),
+             .title = "Tietokannan päivitys"});
         return false;
     }
 }
@@ -135,6 +166,8 @@ void FrmPaivitys::Paivita(const Paivitys& paivitys)
     m_cmdPoistu->setEnabled(false);
     try {
         const Hourglass tiimalasi;
+        const SyotteenEsto esto;
+        const QScopedValueRollback kaynnissa(m_kaynnissa, true);
         paivitys.Paivita();
         m_onnistui = true;
         m_lblStatus->setText("Päivitys suoritettu onnistuneesti.");
@@ -169,7 +202,9 @@ void FrmPaivitys::NaytaTila(const QString& tila)
     if (vaihtui)
         m_lblStatus->setText(tila);
     if (vaihtui || m_piirretty.hasExpired(PiirtovaliMs)) {
-        repaintWindows();
+        // While the upgrade runs, input reaches only the filter that drops it.
+        QCoreApplication::processEvents(m_kaynnissa ? QEventLoop::AllEvents
+                                                    : QEventLoop::ExcludeUserInputEvents);
         m_piirretty.restart();
     }
 }

@@ -37,6 +37,7 @@ private:
     QString m_polku;
     KannanLaji m_laji;
     bool m_onnistui = false;
+    bool m_kaynnissa = false; ///< the upgrade runs, and input is dropped
     QElapsedTimer m_piirretty;
 
     QLabel* m_lblStatus;

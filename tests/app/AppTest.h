@@ -5,6 +5,7 @@
 #include "support/Widgets.h"
 
 #include <QAction>
+#include <QMenu>
 
 /// A test of the main window, which start() shows with the test's logbook in it.
 class AppTest : public LogbookTest {
@@ -17,6 +18,7 @@ protected:
     }
 
     QAction& item(const QString& name) const { return child<QAction>(*window, name); }
+    QAction& menu(const QString& name) const { return *child<QMenu>(*window, name).menuAction(); }
     void command(const QString& name) const { item(name).trigger(); }
 
     CToolBar& toolBar() const { return child<CToolBar>(*window, "ToolBar"); }

@@ -1,6 +1,7 @@
 #include "browser/BrowserTest.h"
 #include "platform/MaskedEdit.h"
 #include "platform/Numbers.h"
+#include "platform/Twips.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -333,3 +334,16 @@ TEST_F(TripsTabTest, AddsAndEditsCatchesOfTheSelectedTripWithoutReadingTheTrips)
 }
 
 } // namespace
+
+TEST_F(TripsTabTest, ALowTabGivesTheTripsAFixedHeightAndAHighOneHalfOfItLessTheCatches)
+{
+    open();
+    QWidget& tab = *trips().parentWidget();
+    // The tab strip is 200 twips higher than its page.
+    for (const auto& [strip, tripsHeight] : {std::pair(5000, 1080), {5230, 1080}, {9000, 2960}}) {
+        browser->resize(browser->width(), browser->height() - tab.height() + toPixels(strip - 200));
+        QApplication::processEvents();
+        EXPECT_NEAR(trips().height(), toPixels(tripsHeight), 1) << strip;
+        EXPECT_EQ(yearList().geometry().bottom(), trips().geometry().bottom()) << strip;
+    }
+}

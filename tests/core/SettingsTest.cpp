@@ -64,6 +64,20 @@ TEST_F(SettingsTest, AWindowReturnsToItsPlaceOrElseOntoTheScreen)
     EXPECT_GT(registry.LueRekisteriArvo("frmMain", "XPos").toInt(), 32767);
     EXPECT_TRUE(screen.contains(restored()));
     EXPECT_EQ(restored().size(), window.size());
+
+    // A maximised window comes back maximised over its normal place; a minimised one comes back normal.
+    window.move(31, 47);
+    const QRect normal = window.geometry();
+    window.showMaximized();
+    TallennaIkkunanPaikka(registry, window, Paikka::SijaintiJaKoko);
+    QWidget again;
+    again.setObjectName("frmMain");
+    PalautaIkkunanPaikka(registry, again, Paikka::SijaintiJaKoko);
+    EXPECT_TRUE(again.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(again.normalGeometry(), normal);
+    window.showMinimized();
+    TallennaIkkunanPaikka(registry, window, Paikka::SijaintiJaKoko);
+    EXPECT_EQ(registry.LueRekisteriArvo("frmMain", "WindowState"), "0");
 }
 
 TEST_F(SettingsTest, ColumnWidthsGoByCaption)

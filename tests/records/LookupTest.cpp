@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -155,6 +156,16 @@ TEST_F(LookupTest, AFailedWriteLeavesTheDialogOpen)
     EXPECT_EQ(child<QLineEdit>(form, "txtNimi").text(), "Matikka");
     EXPECT_TRUE(form.isVisible());
     EXPECT_THAT(saved, IsEmpty());
+}
+
+TEST_F(LookupTest, ATableWithNoKeyLeftRefusesANewValueClearly)
+{
+    db.execute("INSERT INTO Savyt VALUES (32767, 'Viimeinen')");
+    open({Taulu::Savyt});
+    type("Uusi\n");
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre(AllOf(HasText("Virhe:"), HasText("32767"))));
+    EXPECT_EQ(HaeIDNimella(db, Taulu::Savyt, "Uusi"), 0);
+    EXPECT_TRUE(form.isVisible());
 }
 
 } // namespace

@@ -90,6 +90,19 @@ TEST_F(PicturesTest, FilesThatCannotBeTakenStoreNothing)
     EXPECT_EQ(count("Kuvat"), 1);
 }
 
+TEST_F(PicturesTest, EscClosesANewPictureUnstored)
+{
+    openStored();
+    dialogs.files << makePicture("a.jpg");
+    inDialog([&] { push("CmdValokuva"); },
+             [](QDialog& window) {
+                 type("kuvaus\033");
+                 EXPECT_FALSE(window.isVisible());
+             });
+    EXPECT_EQ(count("Kuvat"), 0);
+    EXPECT_TRUE(child(dialog, "CmdValokuva").isEnabled());
+}
+
 TEST_F(PicturesTest, AFailedWriteLeavesNoRowAndKeepsTheWindow)
 {
     refuseWrites("UPDATE", "Kuvat");
@@ -128,10 +141,13 @@ TEST_F(PicturesTest, ANewDescriptionLeavesTheBytesAlone)
     QFile::remove(path("a.jpg"));
     openStored();
     openThumbnail("Img0", [](QDialog& window) {
+        type("hylätty\033");
+        EXPECT_FALSE(window.isVisible());
+    });
+    openThumbnail("Img0", [](QDialog& window) {
         auto& button = child<QPushButton>(window, "cmd1");
         EXPECT_EQ(button.text(), "&Sulje");
-        type("<b>\033");
-        EXPECT_TRUE(window.isVisible());
+        type("<b>");
         EXPECT_EQ(button.text(), "&Tallenna");
         button.click();
     });

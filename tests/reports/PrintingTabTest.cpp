@@ -211,11 +211,18 @@ TEST_F(PrintingTabTest, ChartIsPrintedOnOnePageAndSavedAsBitmap)
     TulostaChart(shared, chart);
     EXPECT_EQ(pagesOf(path("kaavio.pdf")), 1);
     EXPECT_EQ(QGuiApplication::clipboard()->image(), chart);
+    printTo(path("ei ole/kaavio.pdf"));
+    TulostaChart(shared, chart);
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Error: 3043 Tulostus ei onnistunut."));
 
     dialogs.files = {path("kaavio")};
     TallennaKuva(shared, chart);
     EXPECT_EQ(dialogs.fileRequests.at(0).name, "Diagrammi.bmp");
     EXPECT_EQ(QImage(path("kaavio"), "BMP"), chart);
+
+    TallennaKuva(shared, QImage());
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Taulukossa ei ole tulostettavia tietoja..!"));
+    EXPECT_EQ(dialogs.fileRequests.size(), 1);
 }
 
 TEST(PagesTest, NothingIsLostAtAnEdgeOrABreak)

@@ -178,6 +178,41 @@ Kotijärvi                                                      1 kpl
     EXPECT_EQ(report.nimiehdotus, Nimiehdotus("Vesistöt"));
 }
 
+TEST(ReportTableTest, StatisticKeepsItsCountsAsTextAndTakesItsDimensionsCaption)
+{
+    Result rows({"ID", "Olosuhde", "Kaloja", "Kalastusaika", "Syonti"});
+    rows.append({"1", "Maanantai", "166", 161.75, 1.03});
+    rows.append({"2", "Keskiviikko", "12345", 83.746, 0.5});
+    rows.append({"3", "Lauantai", "", 0.0, 0.0});
+    const Raportti report = TilastonRaportti({.otsikko = "Saalis vapatuntia kohden viikonpäivän mukaan "
+                                                         "kaikkina vuosina ja kaikilla vesillä",
+                                              .vuosi = "Kaikki",
+                                              .kalalaji = "Hauki",
+                                              .ulottuvuus = "Viikonpäivä"},
+                                             rows);
+    EXPECT_EQ(textOf(report), R"(
+---------------------------------------------------------
+                                 Tarvelo v.v   dd.mm.yyyy
+Saalis vapatuntia kohden viikonpäivän mukaan kaikkina
+vuosina ja kaikilla vesillä
+
+Vuosi    : Kaikki
+Vesistö  : Kaikki
+Kalalaji : Hauki
+
+---------------------------------------------------------
+Viikonpäivä        Kaloja  Kalastusaika  Syönti
+---------------------------------------------------------
+Maanantai         166 kpl      161,75 h    1,03
+Keskiviikko     12345 kpl       83,75 h    0,50
+Lauantai                         0,00 h    0,00
+
+)");
+    EXPECT_EQ(report.HH, 3);
+    EXPECT_EQ(report.nimiehdotus, Nimiehdotus("Tilasto"));
+    EXPECT_EQ(CTulostus(report).Oletusvalinnat()[0].nimi, "Viikonpäivä");
+}
+
 TEST(ReportTableTest, NumbersAreNeverCutAtTheStartingWidth)
 {
     const Raportti trips = reportOf({"Kesto", "Kaloja", "Paino", "Syonti"},

@@ -77,6 +77,7 @@ TEST_F(UpgradeDialogTest, ARefusalChangesNothingAndLetsTheUserTryAgain)
 
     QFile::setPermissions(backup, QFile::ReadOwner);
     click(start);
+    EXPECT_EQ(dialogs.messages.last().title, "Tietokannan päivitys");
 
     EXPECT_THAT(dialogs.takeTexts(), ElementsAre(HasText("Tyhja.adb' ei löydy!"),
                                                  "tiedostoa " + file + " ei löydy! Päivitys ei onnistu.",

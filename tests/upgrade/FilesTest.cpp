@@ -69,6 +69,21 @@ TEST_F(UpgradeFilesTest, ATransferFileThatCannotBeWrittenChangesNothing)
     EXPECT_THAT(failure(), HasText("Siirto.txt"));
 }
 
+TEST_F(UpgradeFilesTest, ALogbookThatCannotBeReplacedAtTheLastStepStaysAsItWas)
+{
+    givenOld({}, 2, 2);
+    const QByteArray before = contentsOf(file);
+    const auto protect = [&](const QString&) { QFile::setPermissions(file, QFile::ReadOwner); };
+    try {
+        upgrade(protect);
+        ADD_FAILURE() << "it did not fail";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.description(), "Tiedostoon '" + file + "' ei voi kirjoittaa.");
+    }
+    EXPECT_TRUE(contentsOf(file) == before);
+    EXPECT_THAT(filesBeside(), ElementsAre("loki.mdb"));
+}
+
 TEST_F(UpgradeFilesTest, TheBackupStaysWhenTheLogbookItselfHasGone)
 {
     const auto lose = [&](const QString&) {

@@ -39,10 +39,30 @@ Hakukysely ReissujenKysely(const Database& kanta, const Asetukset& asetukset, co
     };
     kysely.LisaaSarake("Kesto",
                        reissun("sum(unixepoch(TaukoLoppu) / 60 - unixepoch(TaukoAlku) / 60)", "Tauot"));
-    kysely.LisaaSarake("Kaloja", reissun("count(*)", "Tietueet"));
-    kysely.LisaaSarake("Paino", reissun("sum(Paino)", "Tietueet"));
+    kysely.LisaaSarake("Kaloja", "NULL");
+    kysely.LisaaSarake("Paino", "NULL");
     kysely.LisaaSarake("Syonti", "NULL");
     return kysely;
+}
+
+struct Saalis {
+    int kaloja = 0;
+    Value paino; ///< Null while no catch has a weight
+};
+
+/// The catches of every trip and their total weight. One pass through the catches in the order they are
+/// stored is quicker than looking up each trip's catches, whose weights the index does not hold.
+QHash<int, Saalis> ReissujenSaaliit(const Database& kanta)
+{
+    QHash<int, Saalis> saaliit;
+    Statement tietueet = kanta.prepare("SELECT Avain, Paino FROM Tietueet");
+    while (tietueet.step()) {
+        Saalis& saalis = saaliit[int(tietueet.integer(0))];
+        ++saalis.kaloja;
+        if (const Value paino = tietueet.value(1); !paino.isNull())
+            saalis.paino = saalis.paino.isNull() ? paino : Value(saalis.paino.toDouble() + paino.toDouble());
+    }
+    return saaliit;
 }
 
 } // namespace
@@ -51,14 +71,20 @@ Result TeeReissuTilasto(Database& kanta, const Asetukset& asetukset, const Hakue
 {
     const Hakukysely kysely = ReissujenKysely(kanta, asetukset, ehdot);
     Result tulos(kysely.Sarakkeet());
+    const int avain = tulos.column("Avain");
     const int alku = tulos.column("ReissunAlku");
     const int loppu = tulos.column("ReissunLoppu");
     const int vapoja = tulos.column("Vapamaara");
     const int kesto = tulos.column("Kesto");
     const int kaloja = tulos.column("Kaloja");
+    const int paino = tulos.column("Paino");
     const int syonti = tulos.column("Syonti");
 
+    const QHash<int, Saalis> saaliit = ReissujenSaaliit(kanta);
     kysely.Lue("ORDER BY ReissunAlku", [&](Values& rivi) {
+        const Saalis saalis = saaliit.value(rivi[avain].toInt());
+        rivi[kaloja] = saalis.kaloja;
+        rivi[paino] = saalis.paino;
         const qint64 minuutit =
             minutesBetween(rivi[alku].toDateTime(), rivi[loppu].toDateTime()) - rivi[kesto].toInt64();
         rivi[kesto] = minuutit > 0 ? MuotoileKesto(minuutit) : "0";

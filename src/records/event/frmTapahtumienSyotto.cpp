@@ -93,6 +93,7 @@ frmTapahtumienSyotto::frmTapahtumienSyotto(Yhteiset& yhteiset, QWidget* parent)
     PoistaSulkunappi();
     auto* asettelu = new QVBoxLayout(this);
     const QList ruudukot = {LuoPerustiedot(), LuoLisatiedot()};
+    m_Frame2 = ruudukot.first()->parentWidget();
     for (const QGridLayout* ruudukko : ruudukot)
         asettelu->addWidget(ruudukko->parentWidget());
     TasaaSarakkeet(ruudukot);
@@ -112,7 +113,7 @@ void frmTapahtumienSyotto::Alku(const CEditT& tapahtuma)
     const DateTime alku = tapahtuma.ReissunAlku;
     const DateTime loppu = tapahtuma.ReissunLoppu;
     const QString otsikko = tapahtuma.Muokkaus() ? "Tapahtuman muokkaus " : "Uuden tapahtuman lisäys ";
-    setWindowTitle(otsikko + "(" + AikavaliTekstiksi(alku, loppu) + ")");
+    AsetaOtsikko(*this, *m_Frame2, otsikko + "(" + AikavaliTekstiksi(alku, loppu) + ")");
 
     const bool useitaPaivia = startOfDay(alku) != startOfDay(loppu);
     m_MaskPvm->setVisible(useitaPaivia);

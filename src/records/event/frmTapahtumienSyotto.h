@@ -49,6 +49,7 @@ private:
     CEditT m_tapahtuma;
     TapahtumanSyote m_alussa; ///< what the fields showed of the stored catch; empty for a new one
 
+    QWidget* m_Frame2;
     MaskedEdit* m_MaskKlo;
     MaskedEdit* m_MaskPvm; ///< hidden, and holding the trip's date, unless the trip has several
     MaskedEdit* m_MaskKpl;

@@ -8,7 +8,6 @@
 
 #include <QBoxLayout>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QScreen>
 
 frmKuvat::frmKuvat(Yhteiset& yhteiset, int avain, QWidget* parent)
@@ -82,12 +81,6 @@ void frmKuvat::setVisible(bool nakyy)
         QDialog::setVisible(nakyy);
     else
         Lomake::setVisible(nakyy);
-}
-
-void frmKuvat::keyPressEvent(QKeyEvent* nappain)
-{
-    if (nappain->key() != Qt::Key_Escape || !m_tallennettavaa)
-        Lomake::keyPressEvent(nappain);
 }
 
 void frmKuvat::resizeEvent(QResizeEvent* tapahtuma)

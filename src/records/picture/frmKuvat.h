@@ -9,7 +9,7 @@ class NotesEdit;
 class QHBoxLayout;
 
 /// The window that shows one picture of trip `avain` large, with its description. It is opened in three ways,
-/// each of which returns when the window has closed.
+/// each of which returns when the window has closed. Esc closes it as its close box does, storing nothing.
 class frmKuvat : public Lomake {
     Q_OBJECT
 
@@ -26,7 +26,6 @@ public:
     void setVisible(bool nakyy) override;
 
 protected:
-    void keyPressEvent(QKeyEvent* nappain) override;
     void resizeEvent(QResizeEvent* tapahtuma) override;
 
 private:

@@ -1,7 +1,6 @@
 #include "records/trip/frmLisaaTauko.h"
 
 #include "core/ModDateTime.h"
-#include "platform/Twips.h"
 #include "records/Syottokentat.h"
 
 #include <QBoxLayout>
@@ -21,7 +20,7 @@ void frmLisaaTauko::Alku(const TauonReissu& reissu, const TmpTauko& tauko)
 {
     m_reissu = reissu;
     m_taukoID = tauko.id;
-    setWindowTitle(AikavaliTekstiksi(reissu.aika.alku, reissu.aika.loppu));
+    AsetaOtsikko(*this, *m_kehys, AikavaliTekstiksi(reissu.aika.alku, reissu.aika.loppu));
     if (tauko.id != 0)
         m_ajat.Nayta(Aikasyote::Jaksosta(tauko.aika));
     else
@@ -34,12 +33,11 @@ void frmLisaaTauko::Asettele()
 {
     m_ajat.aloitusAika->setToolTip("Aika jolloin on lähdettu tauolle, muoto hh:mm");
     m_ajat.lopetusAika->setToolTip("AIka jolloin on palattu tauolta, muoto hh:mm");
-    auto* kehys = new QGroupBox;
-    auto* ruudukko = new QGridLayout(kehys);
+    m_kehys = new QGroupBox;
+    auto* ruudukko = new QGridLayout(m_kehys);
     m_ajat.Asettele(*ruudukko, KentanOtsikko("Alkuaika:", "Aika jolloin on lähdettu tauolle"),
                     KentanOtsikko("Loppuaika:", "AIka jolloin on palattu tauolta"));
-    ruudukko->setColumnStretch(0, 1);
-    kehys->setMinimumWidth(toPixels(3900)); // room for the trip's span in the title
+    ruudukko->setColumnStretch(3, 1); // a wide title leaves its room beside the boxes
 
     QLayout* napit = Nappirivi({
         bold(Nappi(this, "CmdLisaa", "&Lisää", "Lisää tauko reissun tietoihin",
@@ -48,7 +46,7 @@ void frmLisaaTauko::Asettele()
     });
 
     auto* sivu = new QVBoxLayout(this);
-    sivu->addWidget(kehys);
+    sivu->addWidget(m_kehys);
     sivu->addLayout(napit);
 }
 

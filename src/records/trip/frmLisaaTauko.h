@@ -21,6 +21,7 @@ private:
 
     Tyotaulut& m_tyotaulut;
     Aikakentat m_ajat;
+    QWidget* m_kehys = nullptr;
     TauonReissu m_reissu;
     int m_taukoID = 0;
 };

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# real-window.sh PROGRAM: an angler's first evening, typed into the built program under a window manager.
+# It needs a display of its own, as xvfb-run gives. Every step waits for what it should bring about.
+set -euo pipefail
+
+program=$1
+home=$(mktemp -d "${TMPDIR:-/tmp}/tarvelo ä XXXXXX")
+trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$home"' EXIT
+export HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+unset QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP DBUS_SESSION_BUS_ADDRESS
+logbook=$home/Kirja.mdb
+report=$home/raportti.txt
+settings=$home/config/Tarvelo/Tarvelo.conf
+
+title() { xdotool getactivewindow getwindowname 2>/dev/null; }
+
+await() {
+    local deadline=$((SECONDS + 60))
+    until "$@"; do
+        if ((SECONDS > deadline)); then
+            echo "Waited in vain for: $*. The active window is '$(title)'." >&2
+            exit 1
+        fi
+        sleep 0.05
+    done
+}
+
+in_window() { [[ $(title) == $1 ]]; }
+gives() { [[ $(sqlite3 -readonly -cmd '.timeout 1000' "$logbook" "$1" 2>/dev/null) == "$2" ]]; }
+has_line() { grep -qE -- "$2" "$1" 2>/dev/null; }
+has_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+press() { xdotool key "$@"; }
+
+# Types each argument at a quick typist's pace, and presses Enter after it.
+enter() {
+    for text; do
+        [[ -z $text ]] || xdotool type --delay 80 -- "$text"
+        press Return
+    done
+}
+
+# Presses the keys, and waits for the window that they open.
+open() {
+    press "${@:2}"
+    await in_window "$1"
+}
+
+back_in_browser() { await in_window "Tarvelo - $logbook*"; }
+
+start() {
+    "$program" &
+    running=$!
+}
+
+quit() {
+    open Sulje Escape
+    press Return
+    await has_ended "$running"
+    wait "$running"
+}
+
+openbox --startup "touch '$home/managed'" 2>/dev/null &
+await test -e "$home/managed"
+# With ä on a key of its own, typing it needs no keyboard remapping, which the program could see too late.
+setxkbmap fi
+
+echo "A new logbook"
+start
+await in_window "Käytettävä tietokanta"
+open Tarvelo Escape
+open "Anna nimi luotavalle*" ctrl+u
+enter "$home/Kirja"
+back_in_browser
+
+echo "A water and a lure"
+press ctrl+Tab ctrl+Tab
+open "Oheistiedon lisäys" ctrl+shift+F6
+enter Kotilampi
+back_in_browser
+await gives "SELECT Vesisto FROM Vesistot" Kotilampi
+open "Uuden vieheen lisäys" shift+F6
+enter Salama Lus Ku Ki It
+press alt+t
+await gives "SELECT VieheenNimi, Malli FROM Vieheet JOIN Mallit USING (MalliID)" "Salama|Lusikka"
+press Escape
+back_in_browser
+
+echo "A trip and its catches"
+open "Uuden reissun lisäys" F6
+enter 050626 1800 "" 2200 K Pi -3
+press alt+t
+await in_window "*Reissut ajalta 05.06.2026 - 05.06.2026"
+await gives "SELECT ReissunAlku, ReissunLoppu, IlmanLT FROM Reissut" "2026-06-05 18:00:00|2026-06-05 22:00:00|-3"
+open "Uuden tapahtuman lisäys*" ctrl+F6
+enter 1830 Hau S 2400
+press alt+t
+await gives "SELECT count(*) FROM Tietueet" 1
+enter 2105 Ah "" 350
+press alt+t
+await gives "SELECT group_concat(Kala || ' ' || Paino) FROM Tietueet JOIN Kalat USING (KalaID)" "Hauki 2400,Ahven 350"
+open Tarvelo Escape
+press alt+e # "Ei": nothing more to save
+back_in_browser
+
+echo "A search, saved as a report"
+press ctrl+shift+Tab ctrl+shift+Tab ctrl+p
+# The focus is in the preview, and the choice of paper or file comes first after the tab strip: file is the second.
+press shift+Tab Down
+open "Tallenna nimellä" ctrl+p
+enter "$report"
+back_in_browser
+await has_line "$report" "Kotilampi .* 18:30 +Hauki +Salama +2400 g"
+await has_line "$report" "Kotilampi .* 21:05 +Ahven +Salama +350 g"
+
+echo "A second copy gives way to the first"
+xdotool getactivewindow windowminimize --sync
+"$program"
+back_in_browser
+
+echo "Everything is as it was left"
+quit
+await has_line "$settings" "^EdellinenKanta=.*/Kirja\.mdb"
+await has_line "$settings" "^NK=111100000001111000$"
+await has_line "$settings" "^Width=[0-9]+$"
+start
+await in_window "Tarvelo - $logbook - Reissut ajalta 05.06.2026 - 05.06.2026"
+quit
+await gives "PRAGMA integrity_check" ok
