@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -65,9 +67,21 @@ TilastotSivu::TilastotSivu(Yhteiset& yhteiset, QWidget* parent) : Sivu(yhteiset,
                          TeeRyhma("FrameTap", " y-akselille ", m_ominaisuudet, "OptionTap", 4, m_cmbTap));
     vasen->addStretch();
 
+    // The options scroll in a window too low for them, so that the tab is no higher than the others.
+    auto* valinnat = new QWidget;
+    valinnat->setLayout(vasen);
+    vasen->setContentsMargins({});
+    valinnat->installEventFilter(this);
+    m_vieritys = new QScrollArea;
+    m_vieritys->setWidget(valinnat);
+    m_vieritys->setWidgetResizable(true);
+    m_vieritys->setFrameShape(QFrame::NoFrame);
+    m_vieritys->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_vieritys->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+
     auto* alue = new QHBoxLayout;
     alue->setSpacing(toPixels(90));
-    alue->addLayout(vasen);
+    alue->addWidget(m_vieritys);
     alue->addWidget(m_chart, 1);
 
     auto* asettelu = Tiivis(new QVBoxLayout(this));
@@ -216,6 +230,12 @@ void TilastotSivu::TallennaKuva()
 /// A click on a group beside its options closes the value pickers.
 bool TilastotSivu::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
+    // The options are as wide as their captions, which grow with a chosen value.
+    if (m_vieritys && kohde == m_vieritys->widget() && tapahtuma->type() == QEvent::LayoutRequest) {
+        const QScrollBar* palkki = m_vieritys->verticalScrollBar();
+        m_vieritys->setFixedWidth(m_vieritys->widget()->minimumSizeHint().width() +
+                                  (palkki->isVisible() ? palkki->sizeHint().width() : 0));
+    }
     if (tapahtuma->type() == QEvent::MouseButtonPress && (kohde == m_frameOL || kohde == m_frameTap))
         PiilotaArvoValitsimet();
     return Sivu::eventFilter(kohde, tapahtuma);

@@ -10,6 +10,7 @@ class FrmChartInfo;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
+class QScrollArea;
 
 /// The statistics tab: the kind of statistic, the condition and the attribute that form or filter its bars,
 /// the criteria, and the chart. Each choice of the user computes the statistic once and draws it.
@@ -79,6 +80,7 @@ private:
     Kriteerilista* m_vesisto;
     Kriteerilista* m_kala;
     QLabel* m_lblKala;
+    QScrollArea* m_vieritys = nullptr;
     CChart* m_chart;
     FrmChartInfo* m_info = nullptr;
 };
