@@ -164,6 +164,10 @@ TEST_F(EngineTest, ConditionsCountTheCatchesOfTheChosenAttributeValue)
     choice.ominaisuudenArvo = Listarivi{"Lippa", idOf(Taulu::Mallit, "Lippa")};
     EXPECT_THAT(rowsOf(statistic(OlosuhteidenMukaan, TimeOfDay, Model)).filter(QRegularExpression(" [1-9]$")),
                 ElementsAre("7 1.00/3.00 1"));
+    // A lure of the model that has caught nothing adds no catch.
+    addLure("Lippa Y", {{"MalliID", idOf(Taulu::Mallit, "Lippa")}});
+    EXPECT_THAT(rowsOf(statistic(OlosuhteidenMukaan, Companion, Model)),
+                ElementsAre("Aino 3.50/10.50 1", "Pekka 6.50/16.50 1", "Yksin 2.75/2.75 0"));
 
     // A value that no catch has leaves nothing to draw, and so does none.
     choice.ominaisuudenArvo = Listarivi{"Jigaus", idOf(Taulu::Kalastustavat, "Jigaus")};
