@@ -19,12 +19,18 @@
 
 namespace {
 
-const QStringList OlosuhdeOtsikot = {"Kellonaika",    "Viikonpäivä",   "Kuukausi",        "Vuosi",
-                                     "Kuun vaihe",    "Säätila",       "Ilman lämpötila", "Veden lämpötila",
-                                     "Tuulen suunta", "Tuulen nopeus", "Ilmanpaine",      "Ilman kosteus",
-                                     "Vesistö",       "Kaverit"};
-const QStringList OminaisuusOtsikot = {"Kalastustapa", "Siiman pituus", "Ottisyvyys", "Veden syvyys",
-                                       "Malli",        "Väritys",       "Sävy",       "Valmistaja"};
+/// The captions of the options are the names of the conditions, except that of the companions.
+QStringList Otsikot(const auto& rivit)
+{
+    QStringList otsikot;
+    for (const auto& rivi : rivit)
+        otsikot << rivi.nimi;
+    return otsikot;
+}
+
+const QStringList OlosuhdeOtsikot =
+    Otsikot(Olosuhteet).replaceInStrings(QRegularExpression("^Kaveri$"), "Kaverit");
+const QStringList OminaisuusOtsikot = Otsikot(Ominaisuudet);
 
 const QString XAkselille = "X-akselille";
 const QString YAkselille = "Y-akselille";
