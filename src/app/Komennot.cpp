@@ -70,7 +70,8 @@ void Komennot::StatusBar_PanelClick(int paneeli)
         return;
     const Valilehti valilehti = m_selain->NykyinenValilehti();
     const QString teksti = m_yhteiset.paneeliTekstit.Teksti(valilehti, paneeli).trimmed();
-    const QString selitys = PaneelinSelitys(valilehti, paneeli, teksti, false);
+    const bool tapahtumienMukaan = m_selain->Tilastot().Valinta().laji == Tilastolaji::TapahtumienMukaan;
+    const QString selitys = PaneelinSelitys(valilehti, paneeli, teksti, tapahtumienMukaan);
     if (!selitys.isEmpty())
         m_yhteiset.dialogit.ask({.text = selitys, .title = teksti});
 }
@@ -128,8 +129,10 @@ void Komennot::MuutSelaimenValikot(Valikot& valikot)
                   [this] { m_selain->Oheistiedot().PoistaOheistieto(); });
 
     valikot.Valikko("mnuTilastot", "T&ilastot", KantaAuki);
-    valikot.Kohta("mnuNaytaLukuina", "Näytä tilasto lukuina", "Ctrl+F11", Tilastot, [] {});
-    valikot.Kohta("mnuTallennaKuva", "Tallenna kuva", "Ctrl+F12", Tilastot, [] {});
+    valikot.Kohta("mnuNaytaLukuina", "Näytä tilasto lukuina", "Ctrl+F11", Tilastot,
+                  [this] { m_selain->Tilastot().NaytaLukuina(); });
+    valikot.Kohta("mnuTallennaKuva", "Tallenna kuva", "Ctrl+F12", Tilastot,
+                  [this] { m_selain->Tilastot().TallennaKuva(); });
 }
 
 void Komennot::TyokalutJaOhje(Valikot& valikot)

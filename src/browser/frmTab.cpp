@@ -19,6 +19,7 @@ frmTab::frmTab(Yhteiset& yhteiset, CToolBar& tyokalurivi, QWidget* parent)
       m_reissut(new ReissutSivu(yhteiset)),
       m_vieheet(new VieheetSivu(yhteiset)),
       m_oheistiedot(new OheistiedotSivu(yhteiset)),
+      m_tilastot(new TilastotSivu(yhteiset)),
       m_haku(new HakuSivu(yhteiset)),
       m_tulostus(new TulostusSivu(yhteiset))
 {
@@ -31,7 +32,7 @@ frmTab::frmTab(Yhteiset& yhteiset, CToolBar& tyokalurivi, QWidget* parent)
     m_valilehdet->addTab(m_reissut, "&Reissut");
     m_valilehdet->addTab(m_vieheet, "&Vieheet");
     m_valilehdet->addTab(m_oheistiedot, "&Oheistiedot ");
-    m_valilehdet->addTab(new QWidget, "&Tilastot");
+    m_valilehdet->addTab(m_tilastot, "&Tilastot");
     m_valilehdet->addTab(m_haku, "&Haku");
     m_valilehdet->addTab(m_tulostus, "T&ulostus");
 
@@ -143,6 +144,10 @@ void frmTab::KytkeSivut()
     connect(m_reissut, &ReissutSivu::ReissutMuuttuivat, this, &frmTab::ReissutMuuttuivat);
     connect(m_reissut, &ReissutSivu::KorjausPyydetty, this, &frmTab::KorjausPyydetty);
     m_yhteiset.Kytke(m_reissut, &ReissutSivu::TulostusPyydetty, this, &frmTab::Tulosta);
+    connect(m_tilastot, &TilastotSivu::RaporttiValmis, this, [this](Raportti raportti) {
+        m_tulostus->Alku(std::move(raportti));
+        ValitseValilehti(Valilehti::Tulostus);
+    });
 }
 
 void frmTab::KytkeHaku()

@@ -2,6 +2,7 @@
 
 #include "browser/OheistiedotSivu.h"
 #include "browser/ReissutSivu.h"
+#include "browser/TilastotSivu.h"
 #include "browser/VieheetSivu.h"
 #include "core/CToolBar.h"
 #include "reports/TulostusSivu.h"
@@ -25,6 +26,7 @@ public:
     ReissutSivu& Reissut() const { return *m_reissut; }
     VieheetSivu& Vieheet() const { return *m_vieheet; }
     OheistiedotSivu& Oheistiedot() const { return *m_oheistiedot; }
+    TilastotSivu& Tilastot() const { return *m_tilastot; }
     TulostusSivu& Tulostus() const { return *m_tulostus; }
 
     Valilehti NykyinenValilehti() const;
@@ -82,6 +84,7 @@ private:
     ReissutSivu* m_reissut;
     VieheetSivu* m_vieheet;
     OheistiedotSivu* m_oheistiedot;
+    TilastotSivu* m_tilastot;
     HakuSivu* m_haku;
     TulostusSivu* m_tulostus;
 };

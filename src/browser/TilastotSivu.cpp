@@ -1,0 +1,445 @@
+#include "browser/TilastotSivu.h"
+
+#include "browser/Apurit.h"
+#include "core/ModDateTime.h"
+#include "platform/Busy.h"
+#include "platform/Controls.h"
+#include "reports/Tulostuskomennot.h"
+#include "statistics/FrmChartInfo.h"
+#include "statistics/TilastotLukuina.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+const QStringList OlosuhdeOtsikot = {"Kellonaika",    "Viikonpäivä",   "Kuukausi",        "Vuosi",
+                                     "Kuun vaihe",    "Säätila",       "Ilman lämpötila", "Veden lämpötila",
+                                     "Tuulen suunta", "Tuulen nopeus", "Ilmanpaine",      "Ilman kosteus",
+                                     "Vesistö",       "Kaverit"};
+const QStringList OminaisuusOtsikot = {"Kalastustapa", "Siiman pituus", "Ottisyvyys", "Veden syvyys",
+                                       "Malli",        "Väritys",       "Sävy",       "Valmistaja"};
+
+const QString XAkselille = "X-akselille";
+const QString YAkselille = "Y-akselille";
+
+constexpr int Vuosi = 3, Vesisto = 12, Viikonpaiva = 1, Malli = 4;
+
+/// Chooses a button without running the group's handler.
+void ValitseHiljaa(QButtonGroup& ryhma, int id)
+{
+    const QSignalBlocker hiljaa(ryhma);
+    ryhma.button(id)->setChecked(true);
+}
+
+/// Bold marks the chosen option and the others are plain, with the captions they were designed with.
+void Resetoi(QButtonGroup& ryhma, const QStringList& otsikot)
+{
+    for (QAbstractButton* nappi : ryhma.buttons()) {
+        nappi->setText(otsikot[ryhma.id(nappi)]);
+        if (!nappi->isChecked())
+            setBold(*nappi, false);
+    }
+}
+
+void Lihavoi(QButtonGroup& ryhma, int id, bool lihava = true)
+{
+    if (QAbstractButton* nappi = ryhma.button(id))
+        setBold(*nappi, lihava);
+}
+
+} // namespace
+
+TilastotSivu::TilastotSivu(Yhteiset& yhteiset, QWidget* parent) : Sivu(yhteiset, parent), m_chart(new CChart)
+{
+    setObjectName("TilastotSivu");
+    auto* vasen = new QVBoxLayout;
+    vasen->setSpacing(toPixels(90));
+    vasen->addLayout(TeeKriteerit());
+    vasen->addWidget(m_frameOL = TeeRyhma("FrameOL", " x-akselille ", m_olosuhteet, "OptionOl", 6, m_cmbOL));
+    vasen->addWidget(m_frameTap =
+                         TeeRyhma("FrameTap", " y-akselille ", m_ominaisuudet, "OptionTap", 4, m_cmbTap));
+    vasen->addStretch();
+
+    // The options scroll in a window too low for them, so that the tab is no higher than the others.
+    auto* valinnat = new QWidget;
+    valinnat->setLayout(vasen);
+    vasen->setContentsMargins({});
+    valinnat->installEventFilter(this);
+    m_vieritys = new QScrollArea;
+    m_vieritys->setWidget(valinnat);
+    m_vieritys->setWidgetResizable(true);
+    m_vieritys->setFrameShape(QFrame::NoFrame);
+    m_vieritys->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_vieritys->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+
+    auto* alue = new QHBoxLayout;
+    alue->setSpacing(toPixels(90));
+    alue->addWidget(m_vieritys);
+    alue->addWidget(m_chart, 1);
+
+    auto* asettelu = Tiivis(new QVBoxLayout(this));
+    asettelu->addLayout(TeeLajit());
+    asettelu->addLayout(alue, 1);
+
+    yhteiset.Kytke(&m_lajit, &QButtonGroup::idClicked, this, &TilastotSivu::OptionT_Click);
+    yhteiset.Kytke(&m_olosuhteet, &QButtonGroup::idClicked, this, &TilastotSivu::OptionOl_MouseDown);
+    yhteiset.Kytke(&m_ominaisuudet, &QButtonGroup::idClicked, this, &TilastotSivu::OptionTap_MouseDown);
+    yhteiset.Kytke(m_cmbOL, &ComboBox::activated, this, &TilastotSivu::cmbOl_Click);
+    yhteiset.Kytke(m_cmbTap, &ComboBox::activated, this, &TilastotSivu::cmbTap_Click);
+    yhteiset.Kytke(m_vuosi, &Kriteerilista::Valittu, this, &TilastotSivu::cmbVuosi_Click);
+    yhteiset.Kytke(m_vesisto, &Kriteerilista::Valittu, this, &TilastotSivu::CmbVesisto_Click);
+    yhteiset.Kytke(m_kala, &Kriteerilista::Valittu, this, &TilastotSivu::TeeTilasto);
+    yhteiset.Kytke(m_chart, &CChart::Klikattu, this, &TilastotSivu::Chart_PointSelected);
+
+    // The tab starts with the fishing hours by the time of day.
+    ValitseHiljaa(m_lajit, 1);
+    ValitseHiljaa(m_olosuhteet, 0);
+    Lihavoi(m_olosuhteet, 0);
+    m_frameOL->setTitle(XAkselille);
+    m_frameTap->setEnabled(false);
+    m_kala->setEnabled(false);
+    m_lblKala->setEnabled(false);
+}
+
+QLayout* TilastotSivu::TeeLajit()
+{
+    const QStringList otsikot = {"Syönti-innokkuus", "Kalastusajat", "Olosuhteiden mukaan",
+                                 "Tapahtumien mukaan"};
+    auto* rivi = new QHBoxLayout;
+    rivi->setSpacing(toPixels(240));
+    for (const int laji : {1, 0, 2, 3}) {
+        auto* nappi = bold(control<QRadioButton>("OptionT" + QString::number(laji), {}, otsikot[laji]));
+        m_lajit.addButton(nappi, laji);
+        rivi->addWidget(nappi);
+    }
+    rivi->addStretch();
+    return rivi;
+}
+
+QLayout* TilastotSivu::TeeKriteerit()
+{
+    auto* ruudukko = new QGridLayout;
+    ruudukko->setSpacing(toPixels(60));
+    const auto lisaa = [&](const QString& nimi, QLabel* otsikko, std::function<Lista()> haeRivit) {
+        auto* lista = control<Kriteerilista>(nimi, {}, m_yhteiset, std::move(haeRivit));
+        lista->setFont(designFont(8));
+        const int rivi = ruudukko->rowCount();
+        ruudukko->addWidget(otsikko, rivi, 0, Qt::AlignRight);
+        ruudukko->addWidget(lista, rivi, 1);
+        return lista;
+    };
+    const Database& kanta = m_yhteiset.Tietokanta;
+    m_vuosi = lisaa("cmbVuosi", plainLabel("Vuosi"), [&kanta] { return HaeVuodet(kanta); });
+    m_vesisto =
+        lisaa("cmbVesisto", plainLabel("Vesistö"), [&kanta] { return HaeLista(kanta, Taulu::Vesistot); });
+    m_lblKala = plainLabel("Kalalaji");
+    m_lblKala->setObjectName("lblKala");
+    m_kala = lisaa("cmbKala", m_lblKala, [&kanta] { return HaeLista(kanta, Taulu::Kalat); });
+    m_vesisto->setDroppedWidth(200);
+    m_kala->setDroppedWidth(200);
+    ruudukko->setColumnStretch(1, 1);
+    return ruudukko;
+}
+
+QGroupBox* TilastotSivu::TeeRyhma(const QString& nimi, const QString& otsikko, QButtonGroup& ryhma,
+                                  const QString& valinnat, int sarakkeessa, ComboBox*& valitsin)
+{
+    const QStringList& otsikot = valinnat == "OptionOl" ? OlosuhdeOtsikot : OminaisuusOtsikot;
+    auto* kehys = control<QGroupBox>(nimi, {}, otsikko);
+    auto* asettelu = Tiivis(new QGridLayout(kehys));
+    asettelu->setVerticalSpacing(0);
+    for (int i = 0; i < otsikot.size(); ++i) {
+        auto* nappi = control<QRadioButton>(valinnat + QString::number(i), {}, otsikot[i]);
+        nappi->setFont(designFont(8));
+        ryhma.addButton(nappi, i);
+        // Two columns, and what is left over is a row below them.
+        if (i < 2 * sarakkeessa)
+            asettelu->addWidget(nappi, i % sarakkeessa, i / sarakkeessa);
+        else
+            asettelu->addWidget(nappi, sarakkeessa, i - 2 * sarakkeessa);
+    }
+    kehys->installEventFilter(this);
+
+    // The value picker lies over the options, below the one it serves.
+    valitsin = control<ComboBox>(valinnat == "OptionOl" ? "cmbOL" : "cmbTap");
+    valitsin->setParent(kehys);
+    valitsin->setFont(designFont(8));
+    valitsin->hide();
+    return kehys;
+}
+
+void TilastotSivu::Avaa()
+{
+    for (Kriteerilista* lista : {m_vuosi, m_vesisto}) {
+        if (lista->count() == 0)
+            lista->Tayta(0);
+    }
+    const QString& oletuskala = m_yhteiset.asetukset.Oletuskala;
+    if (m_kala->count() == 0)
+        m_kala->Tayta(oletuskala.isEmpty() ? 0
+                                           : HaeIDNimella(m_yhteiset.Tietokanta, Taulu::Kalat, oletuskala));
+    TeeTilasto();
+}
+
+void TilastotSivu::Paivita()
+{
+    TeeTilasto();
+}
+
+std::optional<Raportti> TilastotSivu::TeeRaportti()
+{
+    TulostaChart(m_yhteiset, m_chart->Kuva());
+    return {};
+}
+
+void TilastotSivu::Kohdista()
+{
+    if (QAbstractButton* laji = m_lajit.checkedButton())
+        laji->setFocus();
+}
+
+void TilastotSivu::NaytaLukuina()
+{
+    if (m_chart->NykyinenTilasto().tyhja)
+        return m_yhteiset.dialogit.tell("Taulukossa ei ole tulostettavia tietoja..!");
+    const bool tapahtumat = m_valinta.laji == Tilastolaji::TapahtumienMukaan;
+    const QAbstractButton* valinta = tapahtumat ? m_ominaisuudet.button(m_valinta.ominaisuus - 1)
+                                                : m_olosuhteet.button(m_valinta.olosuhde - 1);
+    try {
+        emit RaporttiValmis(TilastotLukuina(m_yhteiset.Tietokanta, m_chart->NykyinenTilasto(),
+                                            m_chart->Valinta(), valinta ? valinta->text() : QString()));
+    } catch (const Error& virhe) {
+        m_yhteiset.dialogit.tell(virhe.text(": "));
+    }
+}
+
+void TilastotSivu::TallennaKuva()
+{
+    if (m_chart->NykyinenTilasto().tyhja)
+        return m_yhteiset.dialogit.tell("Taulukossa ei ole tulostettavia tietoja..!");
+    ::TallennaKuva(m_yhteiset, m_chart->Kuva());
+}
+
+/// A click on a group beside its options closes the value pickers.
+bool TilastotSivu::eventFilter(QObject* kohde, QEvent* tapahtuma)
+{
+    // The options are as wide as their captions, which grow with a chosen value.
+    if (m_vieritys && kohde == m_vieritys->widget() && tapahtuma->type() == QEvent::LayoutRequest) {
+        const QScrollBar* palkki = m_vieritys->verticalScrollBar();
+        m_vieritys->setFixedWidth(m_vieritys->widget()->minimumSizeHint().width() +
+                                  (palkki->isVisible() ? palkki->sizeHint().width() : 0));
+    }
+    if (tapahtuma->type() == QEvent::MouseButtonPress && (kohde == m_frameOL || kohde == m_frameTap))
+        PiilotaArvoValitsimet();
+    return Sivu::eventFilter(kohde, tapahtuma);
+}
+
+void TilastotSivu::OptionT_Click(int indeksi)
+{
+    PiilotaArvoValitsimet();
+    m_valinta.laji = Tilastolaji(indeksi + 1);
+
+    // Kind 3 shows again the attribute value that it had.
+    ResetoiOptionTapit();
+    if (indeksi == 2 && m_valinta.ominaisuudenArvo && m_valinta.ominaisuus > 0) {
+        QAbstractButton* nappi = m_ominaisuudet.button(m_valinta.ominaisuus - 1);
+        nappi->setText((nappi->text() + "(" + m_valinta.ominaisuudenArvo->nimi).left(21) + ")");
+    }
+    ResetoiOptionOlit();
+
+    const bool ominaisuudet = indeksi >= 2;
+    for (QAbstractButton* nappi : m_ominaisuudet.buttons())
+        nappi->setEnabled(ominaisuudet);
+    m_frameTap->setEnabled(ominaisuudet);
+    m_frameOL->setTitle(indeksi == 3 ? YAkselille : XAkselille);
+    m_frameTap->setTitle(indeksi == 3 ? XAkselille : indeksi == 2 ? YAkselille : m_frameTap->title());
+    m_kala->setEnabled(indeksi != 1);
+    m_lblKala->setEnabled(indeksi != 1);
+    m_olosuhteet.button(Vuosi)->setEnabled(indeksi != 3);
+
+    if (indeksi == 3) {
+        // The lure models on Mondays.
+        ValitseHiljaa(m_ominaisuudet, Malli);
+        ValitseOminaisuus(Malli + 1);
+        Lihavoi(m_olosuhteet, m_valinta.olosuhde - 1, false);
+        ValitseHiljaa(m_olosuhteet, Viikonpaiva);
+        QAbstractButton* paiva = m_olosuhteet.button(Viikonpaiva);
+        setBold(*paiva);
+        paiva->setText("Viikonpäivä (Maanant)"); // cut as a chosen value is
+
+        m_valinta.olosuhde = Viikonpaiva + 1;
+        m_valinta.olosuhteenArvo = Listarivi{ViikonpaivanNimi(1), 1};
+    }
+    TeeTilasto();
+}
+
+void TilastotSivu::OptionOl_MouseDown(int indeksi)
+{
+    PiilotaArvoValitsimet();
+    if (m_vuosi->count() == 0 || m_vesisto->count() == 0) {
+        // Without trips or waters the condition stays as it was, and so does its option.
+        ValitseHiljaa(m_olosuhteet, m_valinta.olosuhde - 1);
+        return;
+    }
+    if (indeksi == Vuosi)
+        m_vuosi->setCurrentIndex(0);
+    if (indeksi == Vesisto)
+        m_vesisto->setCurrentIndex(0);
+    ValitseOlosuhde(indeksi + 1);
+
+    if (m_frameOL->title() == YAkselille) {
+        ResetoiOptionOlit();
+        NaytaValitsin(*m_cmbOL, *m_olosuhteet.button(indeksi),
+                      OlosuhteenArvot(m_yhteiset.Tietokanta, Olosuhteet[indeksi]));
+    }
+    TeeTilasto();
+}
+
+void TilastotSivu::OptionTap_MouseDown(int indeksi)
+{
+    PiilotaArvoValitsimet();
+    ValitseOminaisuus(indeksi + 1);
+    if (m_frameTap->title() == YAkselille) {
+        ResetoiOptionTapit();
+        NaytaValitsin(*m_cmbTap, *m_ominaisuudet.button(indeksi),
+                      HaeLista(m_yhteiset.Tietokanta, Ominaisuudet[indeksi].taulu));
+    }
+    TeeTilasto();
+}
+
+void TilastotSivu::cmbOl_Click(int indeksi)
+{
+    const int tila = m_yhteiset.PienetFontit ? 21 : 25;
+    if (indeksi < 0)
+        return PiilotaArvoValitsimet();
+    QAbstractButton* nappi = m_olosuhteet.button(m_valinta.olosuhde - 1);
+    const QString arvo = m_cmbOL->itemText(indeksi);
+    nappi->setText((OlosuhdeOtsikot[m_valinta.olosuhde - 1] + " (" + arvo).left(tila) + ")");
+    setBold(*nappi);
+    m_valinta.olosuhteenArvo = Listarivi{arvo, m_cmbOL->itemData(indeksi).toInt()};
+    PiilotaArvoValitsimet();
+    TeeTilasto();
+}
+
+void TilastotSivu::cmbTap_Click(int indeksi)
+{
+    const int tila = m_yhteiset.PienetFontit ? 12 : 14;
+    if (indeksi < 0)
+        return PiilotaArvoValitsimet();
+    QAbstractButton* nappi = m_ominaisuudet.button(m_valinta.ominaisuus - 1);
+    const QString arvo = m_cmbTap->itemText(indeksi);
+    nappi->setText(OminaisuusOtsikot[m_valinta.ominaisuus - 1] + " (" + arvo.left(tila) + ")");
+    setBold(*nappi);
+    m_valinta.ominaisuudenArvo = Listarivi{arvo, m_cmbTap->itemData(indeksi).toInt()};
+    PiilotaArvoValitsimet();
+    TeeTilasto();
+}
+
+/// A year or a water of its own cannot stand beside the bars of every year or water.
+void TilastotSivu::cmbVuosi_Click()
+{
+    if (m_valinta.olosuhde == Vuosi + 1 && m_vuosi->currentIndex() > 0) {
+        ValitseHiljaa(m_olosuhteet, 0);
+        ValitseOlosuhde(1);
+    }
+    TeeTilasto();
+}
+
+void TilastotSivu::CmbVesisto_Click()
+{
+    if (m_valinta.olosuhde == Vesisto + 1 && m_vesisto->currentIndex() > 0) {
+        ValitseHiljaa(m_olosuhteet, 0);
+        ValitseOlosuhde(1);
+    }
+    TeeTilasto();
+}
+
+void TilastotSivu::Chart_PointSelected(int rivi)
+{
+    if (!m_info)
+        m_info = new FrmChartInfo(m_yhteiset.rekisteri, this);
+    m_info->Alku(m_yhteiset.Tietokanta, m_chart->NykyinenTilasto(), m_chart->Valinta(), rivi);
+    m_info->show();
+    m_info->raise();
+    m_info->activateWindow();
+}
+
+void TilastotSivu::ResetoiOptionOlit()
+{
+    Resetoi(m_olosuhteet, OlosuhdeOtsikot);
+}
+
+void TilastotSivu::ResetoiOptionTapit()
+{
+    Resetoi(m_ominaisuudet, OminaisuusOtsikot);
+}
+
+void TilastotSivu::PiilotaArvoValitsimet()
+{
+    m_cmbOL->hide();
+    m_cmbTap->hide();
+}
+
+/// The picker opens just below its option, or above it where the group ends.
+void TilastotSivu::NaytaValitsin(ComboBox& valitsin, QAbstractButton& valinta, const Lista& arvot)
+{
+    TaytaLista(valitsin, arvot);
+    const QRect paikka = valinta.geometry();
+    const int korkeus = valitsin.sizeHint().height();
+    const QWidget& kehys = *valitsin.parentWidget();
+    const int alla = paikka.bottom() + 1;
+    valitsin.setGeometry(paikka.left(), alla + korkeus <= kehys.height() ? alla : paikka.top() - korkeus,
+                         std::min(std::max(paikka.width(), toPixels(1800)), kehys.width() - paikka.left()),
+                         korkeus);
+    valitsin.show();
+    valitsin.raise();
+    valitsin.showPopup();
+}
+
+/// A new condition forgets the value that the old one had.
+void TilastotSivu::ValitseOlosuhde(int olosuhde)
+{
+    Lihavoi(m_olosuhteet, m_valinta.olosuhde - 1, false);
+    m_valinta.olosuhde = olosuhde;
+    m_valinta.olosuhteenArvo.reset();
+    Lihavoi(m_olosuhteet, olosuhde - 1);
+}
+
+void TilastotSivu::ValitseOminaisuus(int ominaisuus)
+{
+    Lihavoi(m_ominaisuudet, m_valinta.ominaisuus - 1, false);
+    m_valinta.ominaisuus = ominaisuus;
+    m_valinta.ominaisuudenArvo.reset();
+    Lihavoi(m_ominaisuudet, ominaisuus - 1);
+}
+
+void TilastotSivu::TeeTilasto()
+{
+    m_valinta.vuosi = m_vuosi->currentId();
+    m_valinta.vesisto = m_vesisto->currentId();
+    m_valinta.kala = m_kala->isEnabled() ? m_kala->currentId() : 0;
+    m_valinta.vapojenMukaan = m_yhteiset.asetukset.VapojenMukaan;
+
+    Tilasto tilasto;
+    try {
+        const Hourglass tiimalasi;
+        tilasto = CTilastot(m_yhteiset.Tietokanta, m_valinta).TeeTilasto();
+    } catch (const Error&) {
+        // The bars of the choices before would pass for those of the new ones.
+        tilasto.tyhja = true;
+        m_chart->Piirra(tilasto, m_valinta);
+        throw;
+    }
+    m_chart->Piirra(tilasto, m_valinta);
+    const auto [tunnit, saaliit] = TilaTekstit(tilasto, m_valinta);
+    PaneeliTekstit& tekstit = m_yhteiset.paneeliTekstit;
+    tekstit.Aseta(Valilehti::Tilastot, {tunnit, saaliit, tekstit.Teksti(Valilehti::Tilastot, 3),
+                                        tekstit.Teksti(Valilehti::Tilastot, 4)});
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "statistics/Tilastovalinta.h"
+
+/// One bar of a statistic.
+struct Tilastorivi {
+    QString nimi;
+    double aika = 0;     ///< fishing hours, breaks taken off
+    double vapaAika = 0; ///< the same times the rods of each trip
+    qint64 saaliit = 0;
+};
+
+/// A statistic computed. Its rows are the bars in their order.
+struct Tilasto {
+    QList<Tilastorivi> rivit;
+
+    /// Nothing to draw: the bars have no values and no labels, and the statistic is not printed.
+    bool tyhja = false;
+
+    double tyhjatAjat = 0;       ///< fishing hours of the trips without a value of the condition
+    qint64 tyhjatSaaliit = 0;    ///< catches without a value of the condition, in kind 1
+    qint64 liittyvatSaaliit = 0; ///< in kind 3, the catches of the trips that a row could hold
+    Tiedontyyppi tiedonTyyppi = Tiedontyyppi::Ajankohta;
+
+    QString otsikko; ///< the chart's title
+    QString selitys; ///< what the statistic means
+};
+
+/// The statistics engine. It only reads the logbook, and its failures are thrown.
+class CTilastot {
+public:
+    CTilastot(const Database& kanta, const Tilastovalinta& valinta) : m_kanta(kanta), m_valinta(valinta) {}
+
+    Tilasto TeeTilasto() const;
+
+private:
+    const Database& m_kanta;
+    const Tilastovalinta& m_valinta;
+};

@@ -1,0 +1,227 @@
+#include "browser/TilastotSivu.h"
+#include "statistics/StatisticsTest.h"
+#include "support/Widgets.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalSpy>
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+namespace {
+
+class TabTest : public StatisticsTest {
+protected:
+    void SetUp() override
+    {
+        givenSmallLogbook();
+        start();
+    }
+
+    void start()
+    {
+        tab.resize(1000, 600);
+        showActive(tab);
+        tab.Avaa();
+    }
+
+    void push(const QString& option) { child<QAbstractButton>(tab, option).click(); }
+    QComboBox& list(const QString& name) { return child<QComboBox>(tab, name); }
+    QString caption(const QString& option) { return child<QAbstractButton>(tab, option).text(); }
+    bool isBold(const QString& option) { return child<QAbstractButton>(tab, option).font().bold(); }
+    bool isChecked(const QString& option) { return child<QAbstractButton>(tab, option).isChecked(); }
+    QString status(int panel) const { return shared.paneeliTekstit.Teksti(Valilehti::Tilastot, panel); }
+    QStringList labels() const { return tab.Kaavio().Nimiot(); }
+
+    TilastotSivu tab{shared};
+};
+
+TEST_F(TabTest, EachChoiceComputesTheStatisticThatTheControlsShow)
+{
+    EXPECT_THAT(labels(), SizeIs(24));
+    EXPECT_EQ(status(1), "  Tunteja: 9/9h ( 100%)  ");
+    EXPECT_FALSE(list("cmbKala").isEnabled());
+
+    push("OptionOl1");
+    EXPECT_EQ(labels().first(), "Maanantai");
+    EXPECT_TRUE(isBold("OptionOl1"));
+    EXPECT_FALSE(isBold("OptionOl0"));
+
+    push("OptionT0");
+    EXPECT_TRUE(list("cmbKala").isEnabled());
+    EXPECT_EQ(status(2), "  Saaliita: 8 / 8 kpl ( 100%)  ");
+    choose(list("cmbKala"), "Ahven");
+    EXPECT_EQ(status(2), "  Saaliita: 2 / 2 kpl ( 100%)  ");
+    EXPECT_TRUE(list("cmbKala").font().bold());
+}
+
+TEST_F(TabTest, KindFourCountsTheLureModelsOfMondays)
+{
+    push("OptionT3");
+    EXPECT_EQ(caption("OptionOl1"), "Viikonpäivä (Maanant)");
+    EXPECT_TRUE(isChecked("OptionOl1") && isBold("OptionOl1") && isChecked("OptionTap4") &&
+                isBold("OptionTap4"));
+    EXPECT_FALSE(child<QWidget>(tab, "OptionOl3").isEnabled());
+    EXPECT_EQ(child<QGroupBox>(tab, "FrameOL").title(), "Y-akselille");
+    EXPECT_EQ(child<QGroupBox>(tab, "FrameTap").title(), "X-akselille");
+    EXPECT_EQ(labels().first(), "Vaappu");
+    EXPECT_EQ(status(1), "");
+    EXPECT_EQ(status(2), "  Saaliita: 3 kpl  ");
+
+    // Another condition waits for its value, and draws nothing meanwhile.
+    push("OptionOl13");
+    QComboBox& values = list("cmbOL");
+    EXPECT_TRUE(values.isVisible());
+    EXPECT_THAT(entriesOf(values), ElementsAre("Yksin", "Aino", "Pekka"));
+    EXPECT_TRUE(tab.Kaavio().NykyinenTilasto().tyhja);
+    choose(values, "Yksin");
+    EXPECT_FALSE(values.isVisible());
+    EXPECT_EQ(caption("OptionOl13"), "Kaverit (Yksin)");
+    EXPECT_EQ(status(2), "  Saaliita: 3 kpl  ");
+}
+
+TEST_F(TabTest, KindThreeFiltersByTheAttributeValueThatItsListGives)
+{
+    push("OptionT2");
+    push("OptionOl1");
+    push("OptionTap0");
+    QComboBox& values = list("cmbTap");
+    ASSERT_TRUE(values.isVisible());
+    choose(values, "Heittokalastus");
+    EXPECT_EQ(caption("OptionTap0"), "Kalastustapa (Heittokalast)");
+    EXPECT_EQ(status(2), "  Saaliita: 4 / 8 kpl ( 50%)  ");
+
+    // Back to kind 3 after another, the value is still shown.
+    push("OptionT1");
+    EXPECT_EQ(caption("OptionTap0"), "Kalastustapa");
+    push("OptionT2");
+    EXPECT_EQ(caption("OptionTap0"), "Kalastustapa(Heittoka)");
+}
+
+TEST_F(TabTest, AYearOrWaterOfItsOwnLeavesTheConditionOfYearsOrWaters)
+{
+    choose(list("cmbVuosi"), "2000");
+    push("OptionOl3");
+    EXPECT_EQ(list("cmbVuosi").currentText(), "Kaikki");
+    EXPECT_THAT(labels(), ElementsAre("2000", "2001"));
+
+    choose(list("cmbVuosi"), "Kaikki");
+    EXPECT_TRUE(isChecked("OptionOl3"));
+    choose(list("cmbVuosi"), "2000");
+    EXPECT_TRUE(isChecked("OptionOl0"));
+    EXPECT_TRUE(isBold("OptionOl0"));
+    EXPECT_FALSE(isBold("OptionOl3"));
+    EXPECT_THAT(labels(), SizeIs(24));
+    EXPECT_EQ(status(1), "  Tunteja: 6/6h ( 100%)  ");
+
+    // No trip on that water in that year: no hours.
+    choose(list("cmbVesisto"), "Isojärvi");
+    EXPECT_EQ(status(1), "  Tunteja: 0/0h ( 100%)  ");
+    push("OptionOl1");
+    EXPECT_EQ(status(1), "  Tunteja: 0/0h ( 100%)  ");
+}
+
+TEST_F(TabTest, TheKeyboardChoosesAsTheMouseDoesAndAClosedListKeepsItsEntry)
+{
+    child<QWidget>(tab, "OptionOl0").setFocus();
+    press(Qt::Key_Down);
+    EXPECT_TRUE(isChecked("OptionOl1"));
+    EXPECT_EQ(labels().first(), "Maanantai");
+
+    choose(list("cmbVuosi"), "2001");
+    list("cmbVuosi").showPopup();
+    list("cmbVuosi").hidePopup();
+    EXPECT_EQ(list("cmbVuosi").currentText(), "2001");
+    EXPECT_EQ(status(1), "  Tunteja: 4/4h ( 100%)  ");
+}
+
+TEST_F(TabTest, ClickingABarExplainsIt)
+{
+    push("OptionOl1");
+    emit tab.Kaavio().Klikattu(0);
+    auto& info = child<QDialog>(tab, "FrmChartInfo");
+    EXPECT_TRUE(info.isVisible());
+    EXPECT_EQ(info.windowTitle(), "Kalastusajat -tilasto");
+    EXPECT_EQ(child<QLabel>(info, "lblData").text(),
+              "Kriteerit: \nVuosi : Kaikki\nVesistö : Kaikki\nKalalaji : Kaikki\n\n"
+              "Viikonpäivä: Maanantai\n\nKalastusaika : 3,00 h\n");
+
+    push("OptionT0");
+    emit tab.Kaavio().Klikattu(6);
+    EXPECT_TRUE(child<QLabel>(info, "lblData")
+                    .text()
+                    .endsWith("Viikonpäivä: Sunnuntai\n\nKalastusaika : 2,75 h\n"
+                              "Saalismäärä : 3 kpl\nSaaliita / h : 1,09\n"
+                              "(vapamäärät huomioitu)"));
+    QTest::keyClick(&info, Qt::Key_Escape);
+    EXPECT_FALSE(info.isVisible());
+
+    // The arrow keys and Enter choose a bar as a click does.
+    tab.Kaavio().setFocus();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Return})
+        QTest::keyClick(&tab.Kaavio(), key);
+    EXPECT_TRUE(info.isVisible());
+    EXPECT_THAT(child<QLabel>(info, "lblData").text().toStdString(),
+                testing::HasSubstr("Viikonpäivä: Tiistai"));
+}
+
+TEST_F(TabTest, AnEmptyStatisticIsNeitherTabledNorSaved)
+{
+    std::optional<Raportti> report;
+    QObject::connect(&tab, &TilastotSivu::RaporttiValmis, [&](const Raportti& made) { report = made; });
+    push("OptionT2");
+    tab.NaytaLukuina();
+    tab.TallennaKuva();
+    EXPECT_FALSE(report);
+    ASSERT_THAT(dialogs.messages, SizeIs(2));
+    EXPECT_EQ(dialogs.messages[0].text, "Taulukossa ei ole tulostettavia tietoja..!");
+
+    push("OptionT1");
+    tab.NaytaLukuina();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->ulottuvuus, "Kellonaika");
+    EXPECT_EQ(report->RS.rowCount(), 24);
+}
+
+/// Each computation writes the status texts once.
+TEST_F(TabTest, OneChoiceComputesTheStatisticOnce)
+{
+    shared.paneeliTekstit.PalautaStatusBar(Valilehti::Tilastot);
+    QSignalSpy computations(&shared.paneeliTekstit, &PaneeliTekstit::NakyvatMuuttuivat);
+    const std::function<void()> actions[] = {
+        [&] { push("OptionOl3"); }, [&] { choose(list("cmbVuosi"), "2000"); },
+        [&] { push("OptionT3"); },  [&] { push("OptionTap6"); },
+        [&] { push("OptionT2"); },  [&] { choose(list("cmbVesisto"), "Kotijärvi"); },
+    };
+    for (int i = 0; i < std::ssize(actions); ++i) {
+        computations.clear();
+        actions[i]();
+        EXPECT_EQ(computations.count(), 1) << "action " << i;
+    }
+}
+
+class EmptyTabTest : public TabTest {
+protected:
+    void SetUp() override { start(); }
+};
+
+/// A new logbook's first trip is charted when the tab is entered again.
+TEST_F(EmptyTabTest, EnteringRefillsAnEmptyCriteriaList)
+{
+    EXPECT_EQ(list("cmbVuosi").count(), 0);
+    push("OptionOl1");
+    EXPECT_TRUE(isChecked("OptionOl0"));
+    EXPECT_THAT(labels(), SizeIs(24));
+
+    addTrip("05.06.2000 18:00", "05.06.2000 21:00");
+    tab.Avaa();
+    EXPECT_THAT(entriesOf(list("cmbVuosi")), ElementsAre("Kaikki", "2000"));
+    EXPECT_EQ(list("cmbVuosi").currentText(), "Kaikki");
+    EXPECT_EQ(status(1), "  Tunteja: 3/3h ( 100%)  ");
+    push("OptionOl1");
+    EXPECT_EQ(labels().first(), "Maanantai");
+}
+
+} // namespace
