@@ -26,25 +26,6 @@ Raportti OheistietojenRaportti(Taulu taulu, Result arvot)
     return Luettelo(Raporttityyppi::Oheistiedot, std::move(arvot), nimi, nimi);
 }
 
-Raportti TilastonRaportti(const Tilastoehdot& ehdot, Result rivit)
-{
-    constexpr int Otsikonleveys = 50;
-    constexpr int Leveys = 30;
-    int katkoksia = 0;
-    QString otsake = RivitaTeksti(ehdot.otsikko, Otsikonleveys, katkoksia) + Rivinvaihto + Rivinvaihto;
-    otsake += SovitaKoko("Vuosi    : " + ehdot.vuosi, Leveys) + Rivinvaihto;
-    otsake += SovitaKoko("Vesistö  : " + (ehdot.vesisto.isEmpty() ? "Kaikki" : ehdot.vesisto), Leveys) +
-              Rivinvaihto;
-    if (ehdot.kalalaji)
-        otsake += SovitaKoko("Kalalaji : " + *ehdot.kalalaji, Leveys) + Rivinvaihto;
-    return {.Tyyppi = Raporttityyppi::Tilasto,
-            .RS = std::move(rivit),
-            .Header = otsake,
-            .HH = 2 + katkoksia,
-            .nimiehdotus = Nimiehdotus("Tilasto"),
-            .ulottuvuus = ehdot.ulottuvuus};
-}
-
 QString SovitaKoko(const QString& teksti, int koko, Tasaus tasaus)
 {
     return Tasaa(teksti, koko - 2, tasaus) + "  ";

@@ -33,19 +33,6 @@ struct Raportti {
 Raportti ReissunRaportti(const Database& kanta, const Asetukset& asetukset, int avain);
 
 Raportti VieheidenRaportti(Result vieheet);
-
-/// What a statistic shown as numbers is about, as the user reads it.
-struct Tilastoehdot {
-    QString otsikko;                 ///< the chart's title
-    QString vuosi;                   ///< the year criterion as it stands
-    QString vesisto;                 ///< a water's name; empty or "Kaikki" for all waters
-    std::optional<QString> kalalaji; ///< a species' name or "Kaikki"; without one the line is left out
-    QString ulottuvuus;              ///< the caption of the column of the rows' labels
-};
-
-/// A statistic's rows: a key, the row's label (Ajankohta, Olosuhde or Ominaisuus), and the numbers of the
-/// statistic's kind (Kaloja, Kalastusaika, Syonti).
-Raportti TilastonRaportti(const Tilastoehdot& ehdot, Result rivit);
 Raportti OheistietojenRaportti(Taulu taulu, Result arvot);
 
 /// The text cut or padded to `koko` characters, of which the last two are blanks.

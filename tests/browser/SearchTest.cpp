@@ -113,6 +113,9 @@ TEST_F(SearchTest, RanksTripsByCatchesToAnHourAndRodLessBreaks)
                                              "1|31.12.2000 20:00|31.12.2000 23:00|-3|2|02:30|5|2400|1",
                                              "3|01.01.2000 00:00|01.01.2000 02:00|~|~|0|0|~|0"));
     EXPECT_EQ(rows("SELECT * FROM ReissuTilasto ORDER BY Syonti DESC"), rowsOf(ranking));
+    EXPECT_THAT(rowsOf(TeeReissuTilasto(db, settings, {.vuosi = year2000})),
+                ElementsAre("1|31.12.2000 20:00|31.12.2000 23:00|2|02:30|5|2400|1",
+                            "3|01.01.2000 00:00|01.01.2000 02:00|~|0|0|~|0"));
 
     settings.VapojenMukaan = false;
     EXPECT_THAT(cellsOf(TeeReissuTilasto(db, settings, criteria), "Syonti"), ElementsAre("3", "2", "0"));

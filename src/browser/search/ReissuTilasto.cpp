@@ -50,12 +50,19 @@ struct Saalis {
     Value paino; ///< Null while no catch has a weight
 };
 
-/// The catches of every trip and their total weight. One pass through the catches in the order they are
-/// stored is quicker than looking up each trip's catches, whose weights the index does not hold.
-QHash<int, Saalis> ReissujenSaaliit(const Database& kanta)
+/// The catches of every trip of the year, or of every year, and their total weight. One pass through the
+/// catches in the order they are stored is quicker than looking up each trip's catches, whose weights the
+/// index does not hold.
+QHash<int, Saalis> ReissujenSaaliit(const Database& kanta, const Listarivi& vuosi)
 {
+    QString kysely = "SELECT Avain, Paino FROM Tietueet";
+    Values arvot;
+    if (vuosi.id) {
+        kysely += " WHERE Avain IN (SELECT Avain FROM Reissut WHERE ReissunAlku >= ? AND ReissunAlku < ?)";
+        arvot = {makeDateTime(vuosi.id, 1, 1), makeDateTime(vuosi.id + 1, 1, 1)};
+    }
     QHash<int, Saalis> saaliit;
-    Statement tietueet = kanta.prepare("SELECT Avain, Paino FROM Tietueet");
+    Statement tietueet = kanta.prepare(kysely, arvot);
     while (tietueet.step()) {
         Saalis& saalis = saaliit[int(tietueet.integer(0))];
         ++saalis.kaloja;
@@ -80,7 +87,7 @@ Result TeeReissuTilasto(Database& kanta, const Asetukset& asetukset, const Hakue
     const int paino = tulos.column("Paino");
     const int syonti = tulos.column("Syonti");
 
-    const QHash<int, Saalis> saaliit = ReissujenSaaliit(kanta);
+    const QHash<int, Saalis> saaliit = ReissujenSaaliit(kanta, ehdot.vuosi);
     kysely.Lue("ORDER BY ReissunAlku", [&](Values& rivi) {
         const Saalis saalis = saaliit.value(rivi[avain].toInt());
         rivi[kaloja] = saalis.kaloja;
