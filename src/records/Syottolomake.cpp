@@ -7,6 +7,14 @@
 
 #include <QGridLayout>
 
+void Syottolomake::done(int tulos)
+{
+    Lomake::done(tulos);
+    // Left to itself, the window manager may leave no window active once the dialog has gone.
+    if (QWidget* avaaja = parentWidget())
+        avaaja->window()->activateWindow();
+}
+
 int Syottolomake::LisaaOheistieto(Taulu taulu)
 {
     int lisatty = 0;

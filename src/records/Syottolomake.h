@@ -22,6 +22,10 @@ struct Listakentta {
 class Syottolomake : public Lomake {
     Q_OBJECT
 
+public:
+    /// Closes the dialog and gives the focus back to the window that opened it.
+    void done(int tulos) override;
+
 signals:
     void OheistietoTallennettu();
 

@@ -33,12 +33,11 @@ qint64 LisaaRivi(Database& kanta, const QString& taulu, const Sarakearvot& arvot
     return kanta.scalar("SELECT last_insert_rowid()").toInt64();
 }
 
-int LisaaUudellaIDlla(Database& kanta, Taulu taulu, Sarakearvot arvot)
+int LisaaUudellaIDlla(Database& kanta, Taulu taulu, const Sarakearvot& arvot)
 {
     const TaulunKentat& kentat = HaeTaulunKentat(taulu);
     const int id = SeuraavaID(kanta, taulu);
-    arvot.emplace_back(kentat.id, id);
-    LisaaRivi(kanta, kentat.taulu, arvot);
+    LisaaRivi(kanta, kentat.taulu, Sarakearvot{{kentat.id, id}} + arvot);
     return id;
 }
 

@@ -18,7 +18,7 @@ Result LueRivi(const Database& kanta, const QString& taulu, qint64 rowid);
 qint64 LisaaRivi(Database& kanta, const QString& taulu, const Sarakearvot& arvot);
 
 /// Adds a row under the table's next ID, and gives that ID.
-int LisaaUudellaIDlla(Database& kanta, Taulu taulu, Sarakearvot arvot);
+int LisaaUudellaIDlla(Database& kanta, Taulu taulu, const Sarakearvot& arvot);
 
 /// False when the row is not there.
 [[nodiscard]] bool MuutaRivi(Database& kanta, const QString& taulu, qint64 rowid, const Sarakearvot& arvot);

@@ -22,7 +22,9 @@ Kuvanauha::Kuvanauha()
     ruudukko->setSpacing(toPixels(30));
     for (int numero = 0; Kuvapaikka & paikka : m_paikat) {
         paikka.ruutu = control<Kuvaruutu>("Img" + QString::number(numero));
-        paikka.ruutu->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        // A plain line stays whole at any size, where a sunken panel can lose an edge to rounding.
+        paikka.ruutu->setFrameStyle(QFrame::Box | QFrame::Plain);
+        paikka.ruutu->setForegroundRole(QPalette::Mid);
         paikka.ruutu->setFixedSize(toPixels(585), toPixels(405));
         paikka.Aseta(0, std::nullopt);
         ruudukko->addWidget(paikka.ruutu, numero / Sarakkeita, numero % Sarakkeita);
