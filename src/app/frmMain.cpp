@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -94,6 +95,8 @@ void frmMain::LataaSelain()
     PaivitaMenu();
     PaivitaOtsikko();
     m_selain->Form_Load();
+    // The browser needs more room than the empty window had, once its layout has been worked out.
+    QTimer::singleShot(0, this, [this] { PidaRuudulla(*this); });
 }
 
 void frmMain::PoistaSelain()

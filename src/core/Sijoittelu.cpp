@@ -3,6 +3,7 @@
 #include "platform/Twips.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -20,11 +21,12 @@ std::optional<int> LueMitta(const Registry& rekisteri, const QString& avain, con
     return kelpaa && mitta >= 0 && mitta <= SuurinMitta ? std::optional(mitta) : std::nullopt;
 }
 
-/// Moves the rectangle wholly onto the screen that its middle is on, or to the middle of the primary one.
-QRect Ruudulle(QRect alue)
+/// Moves the rectangle wholly onto the screen that its middle is on, or to the middle of the primary one,
+/// with room around it for the window frame's `reunat`.
+QRect Ruudulle(QRect alue, const QMargins& reunat = {})
 {
     const QScreen* naytto = QGuiApplication::screenAt(alue.center());
-    const QRect tila = (naytto ? naytto : QGuiApplication::primaryScreen())->availableGeometry();
+    const QRect tila = (naytto ? naytto : QGuiApplication::primaryScreen())->availableGeometry() - reunat;
     alue.setSize(alue.size().boundedTo(tila.size()));
     if (!naytto)
         alue.moveCenter(tila.center());
@@ -84,6 +86,20 @@ void PalautaIkkunanPaikka(const Registry& rekisteri, QWidget& ikkuna, Paikka pai
     if (paikka == Paikka::SijaintiJaKoko &&
         LueMitta(rekisteri, ikkuna.objectName(), "WindowState") == Suurennettu)
         ikkuna.setWindowState(Qt::WindowMaximized);
+}
+
+void PidaRuudulla(QWidget& ikkuna)
+{
+    if (ikkuna.isMaximized() || ikkuna.isFullScreen())
+        return;
+    if (ikkuna.layout())
+        ikkuna.layout()->activate();
+    const QRect sisus = ikkuna.geometry();
+    const QRect kehys = ikkuna.frameGeometry();
+    const QMargins reunat(sisus.left() - kehys.left(), sisus.top() - kehys.top(),
+                          kehys.right() - sisus.right(), kehys.bottom() - sisus.bottom());
+    ikkuna.setGeometry(
+        Ruudulle({sisus.topLeft(), sisus.size().expandedTo(ikkuna.minimumSizeHint())}, reunat));
 }
 
 void TallennaIkkunanPaikka(Registry& rekisteri, const QWidget& ikkuna, Paikka paikka)

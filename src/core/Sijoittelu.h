@@ -14,6 +14,10 @@ enum class Paikka { Sijainti, SijaintiJaKoko };
 void PalautaIkkunanPaikka(const Registry& rekisteri, QWidget& ikkuna, Paikka paikka);
 void TallennaIkkunanPaikka(Registry& rekisteri, const QWidget& ikkuna, Paikka paikka);
 
+/// Moves a window that its contents have made larger than it was placed wholly onto its screen, as far as its
+/// least size lets it. A maximised window is left alone.
+void PidaRuudulla(QWidget& ikkuna);
+
 /// The stored or default width for each caption. `ruudukko` is a window's and a grid's name: "frmTab/GHaku".
 QList<int> PalautaSarakeLeveydet(const Registry& rekisteri, const Asetukset& asetukset,
                                  const QString& ruudukko, const QStringList& otsikot);

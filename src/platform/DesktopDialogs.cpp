@@ -2,16 +2,24 @@
 
 #include "platform/Busy.h"
 #include "platform/Controls.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTimer>
+#include <QTreeView>
 #include <algorithm>
 
 namespace {
@@ -63,9 +71,44 @@ QStringList nameFilters(const QString& filter)
     return filters;
 }
 
+/// Names the kinds of file in Finnish whatever the system's language, as the rest of the program does.
+class FinnishFileTypes : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isRoot())
+            return "Asema";
+        if (info.isDir())
+            return "Kansio";
+        return info.suffix().isEmpty() ? QString("Tiedosto") : info.suffix().toUpper() + "-tiedosto";
+    }
+};
+
+/// Gives the columns of the detail view and the list of places the room that their texts need.
+void widenColumns(QFileDialog& dialog)
+{
+    if (auto* view = dialog.findChild<QTreeView*>("treeView")) {
+        QHeaderView* header = view->header();
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    auto* places = dialog.findChild<QListView*>("sidebar");
+    auto* splitter = dialog.findChild<QSplitter*>("splitter");
+    if (places && splitter && splitter->count() == 2) {
+        const int needed = places->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                           places->verticalScrollBar()->sizeHint().width();
+        const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
+        if (splitter->sizes().value(0) < needed && total > 2 * needed)
+            splitter->setSizes({needed, total - needed});
+    }
+}
+
 QString chooseFile(const FileRequest& request, QFileDialog::AcceptMode mode)
 {
+    static FinnishFileTypes fileTypes;
     QFileDialog dialog(frontWindow(), request.title, request.folder);
+    dialog.setIconProvider(&fileTypes);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -74,6 +117,8 @@ QString chooseFile(const FileRequest& request, QFileDialog::AcceptMode mode)
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.value(request.filterIndex));
     dialog.selectFile(request.name);
+    dialog.resize(dialog.sizeHint().expandedTo({toPixels(10500), toPixels(6000)}));
+    QTimer::singleShot(0, &dialog, [&] { widenColumns(dialog); }); // once the dialog has its size
     return run(dialog) ? QDir::toNativeSeparators(dialog.selectedFiles().value(0)) : QString();
 }
 
@@ -104,6 +149,7 @@ Answer DesktopDialogs::ask(const Message& message)
 
     if (message.helpContext > 0) {
         QPushButton* help = box.addButton(QMessageBox::Help);
+        help->setText("&Ohje"); // the translation gives the button no access key
         QObject::disconnect(help, &QPushButton::clicked, nullptr, nullptr); // so that the box stays open
         QObject::connect(help, &QPushButton::clicked, &box, [&] { showHelp(message.helpContext); });
     }

@@ -3,6 +3,7 @@
 #include "support/LogbookTest.h"
 
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWidget>
 
 using testing::ElementsAre;
@@ -78,6 +79,22 @@ TEST_F(SettingsTest, AWindowReturnsToItsPlaceOrElseOntoTheScreen)
     window.showMinimized();
     TallennaIkkunanPaikka(registry, window, Paikka::SijaintiJaKoko);
     EXPECT_EQ(registry.LueRekisteriArvo("frmMain", "WindowState"), "0");
+}
+
+TEST_F(SettingsTest, AWindowThatItsContentsEnlargeStaysOnTheScreen)
+{
+    // As on a small or enlarged screen: the stored place leaves too little room for what the window holds.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    auto* contents = new QWidget;
+    contents->setMinimumSize(screen.width() / 2, screen.height() / 2);
+    (new QVBoxLayout(&window))->addWidget(contents);
+    window.setGeometry(screen.right() - 300, screen.bottom() - 200, 200, 100);
+    window.show();
+
+    PidaRuudulla(window);
+    EXPECT_GE(window.width(), screen.width() / 2);
+    EXPECT_TRUE(screen.contains(window.geometry())) << window.geometry().x() << "," << window.geometry().y();
 }
 
 TEST_F(SettingsTest, ColumnWidthsGoByCaption)
