@@ -9,6 +9,7 @@
 #include "statistics/TilastotLukuina.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -406,6 +407,9 @@ void TilastotSivu::NaytaValitsin(ComboBox& valitsin, QAbstractButton& valinta, c
                                  bool ylempana)
 {
     TaytaLista(valitsin, arvot);
+    // The captions were just restored, which narrows the options: lay them out before the picker is placed.
+    for (int kierros = 0; kierros < 3; ++kierros)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QRect paikka = valinta.geometry();
     const int korkeus = valitsin.sizeHint().height();
     const QWidget& kehys = *valitsin.parentWidget();

@@ -126,6 +126,19 @@ TEST_F(EngineTest, ReadingsAreRowsOfTheirValuesAndHumidityOfWholePerCents)
     EXPECT_THAT(rowsOf(humidity), ElementsAre("0,55 5.75/8.75 6"));
     EXPECT_DOUBLE_EQ(humidity.tyhjatAjat, 3.5);
     EXPECT_EQ(humidity.tyhjatSaaliit, 2);
+
+    // A species caught only on trips without a reading is still a statistic, of no catches in the rows.
+    const int grayling = idOf(Taulu::Kalat, "Harjus");
+    db.execute("UPDATE Tietueet SET KalaID = ? WHERE Klo IS NULL", {grayling});
+    choice.kala = grayling;
+    const Tilasto graylings = statistic(Syonti, AirTemperature);
+    EXPECT_FALSE(graylings.tyhja);
+    EXPECT_THAT(rowsOf(graylings), ElementsAre("-2 3.50/10.50 0", "15 3.00/6.00 0"));
+    EXPECT_EQ(graylings.tyhjatSaaliit, 1);
+    EXPECT_FALSE(statistic(Syonti, Weekday).tyhja);
+    EXPECT_FALSE(statistic(Syonti, Moon).tyhja) << "by the age of its trip";
+    choice.kala = idOf(Taulu::Kalat, "Lohi");
+    EXPECT_TRUE(statistic(Syonti, AirTemperature).tyhja);
 }
 
 TEST_F(EngineTest, TheMoonsLastMinutesAndABreakGoToTheRowOfTheirTrip)

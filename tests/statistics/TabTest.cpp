@@ -183,6 +183,13 @@ TEST_F(TabTest, ClickingABarExplainsIt)
     EXPECT_TRUE(info.isVisible());
     EXPECT_THAT(child<QLabel>(info, "lblData").text().toStdString(),
                 testing::HasSubstr("Viikonpäivä: Tiistai"));
+
+    // The hours chart keeps the species that its disabled list shows.
+    choose(list("cmbKala"), "Ahven");
+    push("OptionT1");
+    emit tab.Kaavio().Klikattu(0);
+    EXPECT_THAT(child<QLabel>(info, "lblData").text().toStdString(),
+                testing::HasSubstr("Kalalaji : Ahven\n\nViikonpäivä: Maanantai\n\nKalastusaika : 3,00 h\n"));
 }
 
 TEST_F(TabTest, AnEmptyStatisticIsNeitherTabledNorSaved)
