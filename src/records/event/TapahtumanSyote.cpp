@@ -70,11 +70,9 @@ std::optional<Huomautus> TapahtumanSyote::Tarkasta(const Database& kanta, const 
         if (auto huomautus = TarkastaKlo(kanta, tapahtuma))
             return huomautus;
     }
-    if (kalaID == 0)
-        return Huomautus{{"Valitse kalalaji alasvetovalikosta."}, Kentta::Kala};
-    if (vieheID == 0)
-        return Huomautus{{"Valitse viehe alasvetovalikosta."}, Kentta::Viehe};
-    return std::nullopt;
+    if (auto huomautus = TarkastaKala())
+        return huomautus;
+    return TarkastaViehe();
 }
 
 std::optional<Huomautus> TapahtumanSyote::TarkastaKoordinaatit() const
@@ -144,4 +142,18 @@ std::optional<Huomautus> TapahtumanSyote::TarkastaKlo(const Database& kanta, con
                       "viskottu virveliä, niin ei sitä aikaa tauoksi kannata merkata..");
     }
     return std::nullopt;
+}
+
+std::optional<Huomautus> TapahtumanSyote::TarkastaKala() const
+{
+    if (kalaID != 0)
+        return std::nullopt;
+    return Huomautus{{"Valitse kalalaji alasvetovalikosta."}, Kentta::Kala};
+}
+
+std::optional<Huomautus> TapahtumanSyote::TarkastaViehe() const
+{
+    if (vieheID != 0)
+        return std::nullopt;
+    return Huomautus{{"Valitse viehe alasvetovalikosta."}, Kentta::Viehe};
 }

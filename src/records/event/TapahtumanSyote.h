@@ -55,4 +55,6 @@ struct TapahtumanSyote {
 private:
     std::optional<Huomautus> TarkastaPvm() const;
     std::optional<Huomautus> TarkastaKlo(const Database& kanta, const CEditT& tapahtuma) const;
+    std::optional<Huomautus> TarkastaKala() const;
+    std::optional<Huomautus> TarkastaViehe() const;
 };

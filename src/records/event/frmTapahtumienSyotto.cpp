@@ -101,7 +101,7 @@ frmTapahtumienSyotto::frmTapahtumienSyotto(Yhteiset& yhteiset, QWidget* parent)
     asettelu->addLayout(Nappirivi({
         bold(Nappi(this, "CmdTallenna", "&Tallenna", "Tallenna syötetty tapahtuma reissun tietoihin",
                    &frmTapahtumienSyotto::CmdTallenna_Click)),
-        Nappi(this, "CmdUusi", "T&yhjennä", "Tyhjennä kentät", [this] { Nayta({}); }),
+        Nappi(this, "CmdUusi", "T&yhjennä", "Tyhjennä kentät", &frmTapahtumienSyotto::CmdUusi_Click),
         bold(Nappi(this, "CmdSulje", "&Sulje", "Sulje lomake", &frmTapahtumienSyotto::reject)),
     }));
     AsetaNappaimet();
@@ -275,9 +275,17 @@ TapahtumanSyote frmTapahtumienSyotto::Syote() const
     return syote;
 }
 
+void frmTapahtumienSyotto::TyhjennaKentat(bool Kaikki)
+{
+    if (Kaikki)
+        Nayta({});
+    else
+        Nayta({.vieheID = m_cmbViehe->currentId(), .siimanPaksuus = m_MaskSiimanPaksuus->value()});
+}
+
 void frmTapahtumienSyotto::AloitaUusi()
 {
-    Nayta({.vieheID = m_cmbViehe->currentId(), .siimanPaksuus = m_MaskSiimanPaksuus->value()});
+    TyhjennaKentat();
     m_MaskKlo->enter();
     NaytaValinta(*m_cmbKala,
                  HaeIDNimella(m_yhteiset.Tietokanta, Taulu::Kalat, m_yhteiset.asetukset.Oletuskala));
@@ -296,6 +304,11 @@ void frmTapahtumienSyotto::CmdLisaaViehe_Click()
     if (lisatty != 0)
         TaytaViehelista(lisatty);
     m_cmbViehe->setFocus();
+}
+
+void frmTapahtumienSyotto::CmdUusi_Click()
+{
+    TyhjennaKentat(true);
 }
 
 void frmTapahtumienSyotto::CmdTallenna_Click()

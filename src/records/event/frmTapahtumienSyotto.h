@@ -37,10 +37,15 @@ private:
     void Nayta(const TapahtumanSyote& syote);
     TapahtumanSyote Syote() const;
 
-    /// Empties the fields for the next catch, but for the date, the lure and the thickness.
+    /// Empties the fields but for the date; the lure and the thickness only with `Kaikki`.
+    void TyhjennaKentat(bool Kaikki = false);
+
+    /// Empty fields but for the date, the lure and the thickness, and the default species, for the next
+    /// catch.
     void AloitaUusi();
 
     void CmdLisaaViehe_Click();
+    void CmdUusi_Click();
     void CmdTallenna_Click();
     bool Kelpaako(const std::optional<TapahtumanSyote::Huomautus>& huomautus);
     bool VarmistaKpl(const TapahtumanSyote& syote);

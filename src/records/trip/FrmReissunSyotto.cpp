@@ -155,9 +155,9 @@ QGridLayout* FrmReissunSyotto::TeeNapit()
     const QWidgetList napit = {
         Nappi(this, "CmdTauko", "L&isää tauko",
               "Lisää reissuun tauko, eli aika mitä ei ole vietetty kalastaen",
-              [this] { m_tauot->LisaaTauko(); }),
+              [this] { m_tauot->CmdTauko_Click(); }),
         Nappi(this, "CmdKaverit", "Lisää &kaveri", "Lisää mukana olleiden kavereiden nimet",
-              [this] { m_kaverit->AvaaValitsin(); }),
+              [this] { m_kaverit->CmdKaverit_Click(); }),
         m_kuvanappi,
         bold(Nappi(this, "CmdTallenna", "&Tallenna", "Tallenna tietokantaan syötetyt tiedot",
                    &FrmReissunSyotto::CmdTallenna_Click)),
@@ -219,8 +219,13 @@ void FrmReissunSyotto::AvaaKuva(qint64 id)
 void FrmReissunSyotto::PaivitaKuvat()
 {
     const Hourglass tiimalasi;
-    m_kuvanappi->setEnabled(Kuvat().Hae().size() < KuviaEnintaan);
+    PaivitaKuvanappi();
     m_kuvat->Paivita(Kuvat());
+}
+
+void FrmReissunSyotto::PaivitaKuvanappi()
+{
+    m_kuvanappi->setEnabled(Kuvat().Hae().size() < KuviaEnintaan);
 }
 
 void FrmReissunSyotto::PUPLisaaKantaan_Click()
@@ -244,9 +249,23 @@ void FrmReissunSyotto::CmdLisaaTap_Click()
     if (ajat.aloitusPvm->isBlank() && ajat.aloitusAika->isBlank() && ajat.lopetusAika->isBlank())
         return Huomauta({"Syötä ensin reissun tiedot"}, ajat.aloitusAika);
 
-    const bool ennallaan = m_reissu.Muokkaus && !m_kentat.Lue().OnkoMuuttunut(m_avattaessa);
-    const Message kysymys = {"Haluatko tallentaa reissuun tehdyt muutokset?", Buttons::YesNoCancel};
-    m_jatketaan = (ennallaan || m_yhteiset.dialogit.ask(kysymys) == Answer::Yes) && TarkastaJaTallenna();
+    // Changed breaks and companions alone are saved without a question.
+    if (m_reissu.Muokkaus && !TarkistaMuutokset())
+        Jatka();
+    else
+        Kysy();
+}
+
+void FrmReissunSyotto::Kysy()
+{
+    if (m_yhteiset.dialogit.ask({"Haluatko tallentaa reissuun tehdyt muutokset?", Buttons::YesNoCancel}) ==
+        Answer::Yes)
+        Jatka();
+}
+
+void FrmReissunSyotto::Jatka()
+{
+    m_jatketaan = TarkastaJaTallenna();
     if (m_jatketaan)
         accept();
 }
@@ -256,8 +275,13 @@ bool FrmReissunSyotto::OnkoMuokattu() const
     if (m_tyotaulut.OnkoMuokattu())
         return true;
     if (m_reissu.Muokkaus)
-        return m_kentat.Lue().OnkoMuuttunut(m_avattaessa);
+        return TarkistaMuutokset();
     return !m_kentat.ajat.aloitusPvm->isBlank() && !m_kentat.ajat.aloitusAika->isBlank();
+}
+
+bool FrmReissunSyotto::TarkistaMuutokset() const
+{
+    return m_kentat.Lue().OnkoMuuttunut(m_avattaessa);
 }
 
 bool FrmReissunSyotto::TarkastaJaTallenna()

@@ -43,12 +43,19 @@ private:
     Valokuvat Kuvat() const;
     void AvaaKuva(qint64 id);
     void PaivitaKuvat();
+    void PaivitaKuvanappi();
 
     void PUPLisaaKantaan_Click();
     void CmdTallenna_Click();
     void CmdLisaaTap_Click();
 
+    /// The way on to the trip's catches: ask whether to save, then save and go on.
+    void Kysy();
+    void Jatka();
+
     bool OnkoMuokattu() const;
+    /// Whether a field of a stored trip differs from what it showed at opening.
+    bool TarkistaMuutokset() const;
     bool TarkastaJaTallenna();
     bool Lapaisee(const std::optional<ReissunHuomautus>& huomautus);
     bool TallennaReissu(const CReissut& reissu);

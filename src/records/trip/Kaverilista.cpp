@@ -13,8 +13,8 @@ Kaverilista::Kaverilista(Yhteiset& yhteiset, Tyotaulut& tyotaulut)
     m_valitsin->hide();
     m_yhteiset.Kytke(m_valitsin, &ComboBox::activated, this, &Kaverilista::cmbKaverit_Click);
 
-    const auto poista = [this] { PoistaKaveri(); };
-    LisaaKomento("PUPLisaaKaveri", "Lisää kaveri reissulle", Kohde::Lista, [this] { AvaaValitsin(); });
+    const auto poista = [this] { PUPPoistaKaveri_Click(); };
+    LisaaKomento("PUPLisaaKaveri", "Lisää kaveri reissulle", Kohde::Lista, [this] { CmdKaverit_Click(); });
     LisaaKomento("PUPPoistaKaveri", "Poista kaveri reissulta", Kohde::Rivi, poista);
     m_valikko->addSeparator();
     LisaaKomento("PUPLisaaKantaan", "Lisää kaveri tietokantaan", Kohde::Lista,
@@ -23,7 +23,7 @@ Kaverilista::Kaverilista(Yhteiset& yhteiset, Tyotaulut& tyotaulut)
     m_yhteiset.Kytke(this, &Kaverilista::doubleClicked, this, poista);
 }
 
-void Kaverilista::AvaaValitsin()
+void Kaverilista::CmdKaverit_Click()
 {
     if (m_valitsin->count() == 0) {
         m_yhteiset.dialogit.tell("Tietokannasta ei löydy yhtään kaveria. Lisää uusi\n"
@@ -73,7 +73,7 @@ void Kaverilista::cmbKaverit_Click()
         m_valitsin->showPopup();
 }
 
-void Kaverilista::PoistaKaveri()
+void Kaverilista::PUPPoistaKaveri_Click()
 {
     if (const int id = VaadiValinta("Valitse listalta poistettava kaveri")) {
         m_tyotaulut.PoistaTmpMKaverit(id);

@@ -14,7 +14,8 @@ public:
     /// The picker is a control of its own, which the dialog lays over the list.
     ComboBox* Valitsin() const { return m_valitsin; }
 
-    void AvaaValitsin();
+    /// Opens the picker, which offers every companion of the logbook.
+    void CmdKaverit_Click();
     void PiilotaValitsin();
 
     /// Adds the companion to the trip; if they are on it already, says so and gives false.
@@ -32,7 +33,7 @@ protected:
 
 private:
     void cmbKaverit_Click();
-    void PoistaKaveri();
+    void PUPPoistaKaveri_Click();
 
     Tyotaulut& m_tyotaulut;
     ComboBox* m_valitsin;

@@ -21,9 +21,9 @@ Taukolista::Taukolista(Yhteiset& yhteiset, Tyotaulut& tyotaulut, std::function<A
     setObjectName("ListTauot");
     setToolTip("Hiiren oikealla napilla voit muokata, poistaa tai lisätä taukoja.");
 
-    const auto muokkaa = [this] { MuokkaaTaukoa(); };
-    const auto poista = [this] { PoistaTauko(); };
-    LisaaKomento("PUPLisaaTauko", "Lisää uusi tauko", Kohde::Lista, [this] { LisaaTauko(); });
+    const auto muokkaa = [this] { PUPMuokkaaTaukoa_Click(); };
+    const auto poista = [this] { PUPPoistaTauko_Click(); };
+    LisaaKomento("PUPLisaaTauko", "Lisää uusi tauko", Kohde::Lista, [this] { CmdTauko_Click(); });
     LisaaKomento("PUPMuokkaaTaukoa", "Muokkaa taukoa", Kohde::Rivi, muokkaa);
     LisaaKomento("PUPPoistaTauko", "Poista tauko", Kohde::Rivi, poista);
     AsetaNappain(Qt::Key_Return, muokkaa);
@@ -38,7 +38,7 @@ void Taukolista::Alku(int avain)
     TaytaTaukoLista();
 }
 
-void Taukolista::LisaaTauko()
+void Taukolista::CmdTauko_Click()
 {
     const Aikasyote ajat = m_lueAjat();
     const QStringList viestit = TarkastaReissunAikaTauolle(ajat);
@@ -50,7 +50,7 @@ void Taukolista::LisaaTauko()
     }
 }
 
-void Taukolista::MuokkaaTaukoa()
+void Taukolista::PUPMuokkaaTaukoa_Click()
 {
     const int id = VaadiValinta("Valitse listalta muokattava tauko");
     const Aikasyote ajat = m_lueAjat();
@@ -62,7 +62,7 @@ void Taukolista::MuokkaaTaukoa()
         AvaaTauko(*tauko);
 }
 
-void Taukolista::PoistaTauko()
+void Taukolista::PUPPoistaTauko_Click()
 {
     if (const int id = VaadiValinta("Valitse listalta poistettava tauko")) {
         m_tyotaulut.PoistaTmpTauko(id);

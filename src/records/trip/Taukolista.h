@@ -12,11 +12,13 @@ public:
     Taukolista(Yhteiset& yhteiset, Tyotaulut& tyotaulut, std::function<Aikasyote()> lueAjat);
 
     void Alku(int avain);
-    void LisaaTauko();
+
+    /// Adds a break, once the trip's span is typed well enough.
+    void CmdTauko_Click();
 
 private:
-    void MuokkaaTaukoa();
-    void PoistaTauko();
+    void PUPMuokkaaTaukoa_Click();
+    void PUPPoistaTauko_Click();
     void AvaaTauko(const TmpTauko& tauko);
     void TaytaTaukoLista();
 
