@@ -20,7 +20,8 @@
 
 namespace {
 
-/// The captions of the options are the names of the conditions, except that of the companions.
+/// The captions of the options are the names of the conditions, except that of the companions once they are
+/// restored.
 QStringList Otsikot(const auto& rivit)
 {
     QStringList otsikot;
@@ -158,7 +159,8 @@ QLayout* TilastotSivu::TeeKriteerit()
 QGroupBox* TilastotSivu::TeeRyhma(const QString& nimi, const QString& otsikko, QButtonGroup& ryhma,
                                   const QString& valinnat, int sarakkeessa, ComboBox*& valitsin)
 {
-    const QStringList& otsikot = valinnat == "OptionOl" ? OlosuhdeOtsikot : OminaisuusOtsikot;
+    // The companions' option reads "Kaveri" until the captions are first restored.
+    const QStringList otsikot = valinnat == "OptionOl" ? Otsikot(Olosuhteet) : OminaisuusOtsikot;
     auto* kehys = control<QGroupBox>(nimi, {}, otsikko);
     auto* asettelu = Tiivis(new QGridLayout(kehys));
     asettelu->setVerticalSpacing(0);

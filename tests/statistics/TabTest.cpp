@@ -40,6 +40,7 @@ protected:
 
 TEST_F(TabTest, EachChoiceComputesTheStatisticThatTheControlsShow)
 {
+    EXPECT_EQ(caption("OptionOl13"), "Kaveri");
     EXPECT_THAT(labels(), SizeIs(24));
     EXPECT_EQ(status(1), "  Tunteja: 9/9h ( 100%)  ");
     EXPECT_FALSE(list("cmbKala").isEnabled());
@@ -71,6 +72,7 @@ TEST_F(TabTest, KindFourCountsTheLureModelsOfMondays)
     EXPECT_EQ(status(2), "  Saaliita: 3 kpl  ");
 
     // Another condition waits for its value, and draws nothing meanwhile.
+    EXPECT_EQ(caption("OptionOl13"), "Kaverit");
     push("OptionOl13");
     QComboBox& values = list("cmbOL");
     EXPECT_TRUE(values.isVisible());
