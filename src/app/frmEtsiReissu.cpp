@@ -3,6 +3,7 @@
 #include "core/ModDateTime.h"
 #include "platform/MaskedEdit.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 
 frmEtsiReissu::frmEtsiReissu(Yhteiset& yhteiset, QWidget* parent)
@@ -30,4 +31,10 @@ std::optional<DateTime> frmEtsiReissu::KysyPvm()
     for (const QString& viesti : PvmViestit(pvm, "Päivämäärä ei ole kelvollinen"))
         m_yhteiset.dialogit.tell(viesti);
     return std::nullopt;
+}
+
+void frmEtsiReissu::closeEvent(QCloseEvent* sulku)
+{
+    QDialog::done(Rejected); // past Lomake::done, which stores the position
+    sulku->accept();
 }

@@ -2,6 +2,7 @@
 #include "app/Kaynnistys.h"
 #include "app/frmMain.h"
 #include "core/Tuote.h"
+#include "platform/Controls.h"
 #include "platform/DesktopDialogs.h"
 #include "platform/Files.h"
 #include "platform/Twips.h"
@@ -24,6 +25,7 @@ void AlustaSovellus(QApplication& sovellus)
     QApplication::setWindowIcon(QIcon(":/icons/tarvelo.svg"));
     QApplication::setFont(designFont());
     QApplication::setQuitOnLastWindowClosed(false); // other windows come and go before the main window shows
+    activateWhatModalDialogsLeave();
 
     auto* suomennos = new QTranslator(&sovellus);
     if (suomennos->load("qtbase_fi", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -140,7 +140,7 @@ void CGrid::keyPressEvent(QKeyEvent* nappain)
         emit PoistoPyydetty();
     else if (!isEnter(*nappain))
         Ruudukko::keyPressEvent(nappain);
-    else if (Nykyinen())
+    else if (Nykyinen() && m_laji != Laji::Haku)
         emit Avattu();
 }
 

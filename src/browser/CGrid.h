@@ -47,7 +47,7 @@ signals:
     /// Another row is selected, or the rows were replaced, perhaps by none.
     void RiviVaihtui();
 
-    /// A double click or Enter on the selected row.
+    /// A double click on the selected row, or Enter on it in any grid but the search grid.
     void Avattu();
 
     /// Delete was pressed.

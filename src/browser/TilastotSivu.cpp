@@ -9,6 +9,7 @@
 #include "statistics/TilastotLukuina.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -288,11 +289,17 @@ void TilastotSivu::OptionT_Click(int indeksi)
 
 void TilastotSivu::OptionOl_MouseDown(int indeksi)
 {
+    if (VaihdaOlosuhde(indeksi))
+        TeeTilasto();
+}
+
+bool TilastotSivu::VaihdaOlosuhde(int indeksi)
+{
     PiilotaArvoValitsimet();
     if (m_vuosi->count() == 0 || m_vesisto->count() == 0) {
         // Without trips or waters the condition stays as it was, and so does its option.
         ValitseHiljaa(m_olosuhteet, m_valinta.olosuhde - 1);
-        return;
+        return false;
     }
     if (indeksi == Vuosi)
         m_vuosi->setCurrentIndex(0);
@@ -301,11 +308,12 @@ void TilastotSivu::OptionOl_MouseDown(int indeksi)
     ValitseOlosuhde(indeksi + 1);
 
     if (m_frameOL->title() == YAkselille) {
+        ValitseHiljaa(m_olosuhteet, indeksi);
         ResetoiOptionOlit();
         NaytaValitsin(*m_cmbOL, *m_olosuhteet.button(indeksi),
-                      OlosuhteenArvot(m_yhteiset.Tietokanta, Olosuhteet[indeksi]));
+                      OlosuhteenArvot(m_yhteiset.Tietokanta, Olosuhteet[indeksi]), indeksi >= Vesisto);
     }
-    TeeTilasto();
+    return true;
 }
 
 void TilastotSivu::OptionTap_MouseDown(int indeksi)
@@ -315,7 +323,7 @@ void TilastotSivu::OptionTap_MouseDown(int indeksi)
     if (m_frameTap->title() == YAkselille) {
         ResetoiOptionTapit();
         NaytaValitsin(*m_cmbTap, *m_ominaisuudet.button(indeksi),
-                      HaeLista(m_yhteiset.Tietokanta, Ominaisuudet[indeksi].taulu));
+                      HaeLista(m_yhteiset.Tietokanta, Ominaisuudet[indeksi].taulu), indeksi != Malli);
     }
     TeeTilasto();
 }
@@ -348,12 +356,13 @@ void TilastotSivu::cmbTap_Click(int indeksi)
     TeeTilasto();
 }
 
-/// A year or a water of its own cannot stand beside the bars of every year or water.
+/// A year or a water of its own cannot stand beside the bars of every year or water: the condition becomes
+/// the time of day, as if its option were chosen, and the statistic is computed once with both.
 void TilastotSivu::cmbVuosi_Click()
 {
     if (m_valinta.olosuhde == Vuosi + 1 && m_vuosi->currentIndex() > 0) {
+        VaihdaOlosuhde(0);
         ValitseHiljaa(m_olosuhteet, 0);
-        ValitseOlosuhde(1);
     }
     TeeTilasto();
 }
@@ -361,8 +370,8 @@ void TilastotSivu::cmbVuosi_Click()
 void TilastotSivu::CmbVesisto_Click()
 {
     if (m_valinta.olosuhde == Vesisto + 1 && m_vesisto->currentIndex() > 0) {
+        VaihdaOlosuhde(0);
         ValitseHiljaa(m_olosuhteet, 0);
-        ValitseOlosuhde(1);
     }
     TeeTilasto();
 }
@@ -393,15 +402,19 @@ void TilastotSivu::PiilotaArvoValitsimet()
     m_cmbTap->hide();
 }
 
-/// The picker opens just below its option, or above it where the group ends.
-void TilastotSivu::NaytaValitsin(ComboBox& valitsin, QAbstractButton& valinta, const Lista& arvot)
+/// The picker opens at its option's left edge, below the option, or 210 twips higher where `ylempana`.
+void TilastotSivu::NaytaValitsin(ComboBox& valitsin, QAbstractButton& valinta, const Lista& arvot,
+                                 bool ylempana)
 {
     TaytaLista(valitsin, arvot);
+    // The captions were just restored, which narrows the options: lay them out before the picker is placed.
+    for (int kierros = 0; kierros < 3; ++kierros)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QRect paikka = valinta.geometry();
     const int korkeus = valitsin.sizeHint().height();
     const QWidget& kehys = *valitsin.parentWidget();
-    const int alla = paikka.bottom() + 1;
-    valitsin.setGeometry(paikka.left(), alla + korkeus <= kehys.height() ? alla : paikka.top() - korkeus,
+    const int ylareuna = paikka.bottom() + 1 - (ylempana ? toPixels(210) : 0);
+    valitsin.setGeometry(paikka.left(), std::min(ylareuna, kehys.height() - korkeus),
                          std::min(std::max(paikka.width(), toPixels(1800)), kehys.width() - paikka.left()),
                          korkeus);
     valitsin.show();
@@ -430,7 +443,7 @@ void TilastotSivu::TeeTilasto()
 {
     m_valinta.vuosi = m_vuosi->currentId();
     m_valinta.vesisto = m_vesisto->currentId();
-    m_valinta.kala = m_kala->isEnabled() ? m_kala->currentId() : 0;
+    m_valinta.kala = m_kala->currentId();
     m_valinta.vapojenMukaan = m_yhteiset.asetukset.VapojenMukaan;
 
     Tilasto tilasto;

@@ -61,7 +61,11 @@ private:
     void ResetoiOptionOlit();
     void ResetoiOptionTapit();
     void PiilotaArvoValitsimet();
-    void NaytaValitsin(ComboBox& valitsin, QAbstractButton& valinta, const Lista& arvot);
+    void NaytaValitsin(ComboBox& valitsin, QAbstractButton& valinta, const Lista& arvot, bool ylempana);
+
+    /// The condition of the option, with its value picker in kind 4; false when there are no trips or no
+    /// waters, which leaves the condition as it was.
+    bool VaihdaOlosuhde(int indeksi);
     void ValitseOlosuhde(int olosuhde);
     void ValitseOminaisuus(int ominaisuus);
 

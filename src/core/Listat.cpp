@@ -129,8 +129,3 @@ bool ValitseListasta(QComboBox& lista, int id)
 {
     return Valitse(lista, lista.findData(id));
 }
-
-bool ValitseListasta(QComboBox& lista, const QString& teksti)
-{
-    return Valitse(lista, lista.findText(teksti));
-}

@@ -54,6 +54,5 @@ enum class Alkurivi { Ei, Tyhja, Kaikki };
 /// listed, it selects "Kaikki" if the list begins with that, and otherwise nothing.
 void TaytaLista(QComboBox& lista, const Lista& rivit, int valittava = 0, Alkurivi alkurivi = Alkurivi::Ei);
 
-/// Selects the first entry with the ID or the exact text. Without one it changes nothing and gives false.
+/// Selects the first entry with the ID. Without one it changes nothing and gives false.
 bool ValitseListasta(QComboBox& lista, int id);
-bool ValitseListasta(QComboBox& lista, const QString& teksti);

@@ -6,6 +6,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
 
 Lomake::Lomake(Yhteiset& yhteiset, const QString& nimi, QWidget* parent, Paikka paikka)
     : QDialog(parent), m_yhteiset(yhteiset), m_paikka(paikka)
@@ -25,12 +30,47 @@ void Lomake::setVisible(bool nakyy)
             layout()->setSizeConstraint(QLayout::SetFixedSize);
             ensurePolished();
             layout()->activate();
+            VieritaJosEiMahdu();
         }
         PalautaIkkunanPaikka(m_yhteiset.rekisteri, *this, m_paikka);
     }
     QDialog::setVisible(nakyy);
     // Qt marks the focus on lists and buttons only once Tab has moved it, and here Enter moves it too.
     setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void Lomake::VieritaJosEiMahdu()
+{
+    const QScreen* naytto = parentWidget() ? parentWidget()->screen() : screen();
+    const int otsikko = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const int tila = naytto->availableGeometry().height() - otsikko - 2 * otsikko / 3;
+    if (findChild<QScrollArea*>("vieritys", Qt::FindDirectChildrenOnly) || height() <= tila)
+        return;
+
+    // Moving the fields into the area reorders their tab chain, which is set back as it was.
+    QWidgetList ketju;
+    for (QWidget* kentta = nextInFocusChain(); kentta != this; kentta = kentta->nextInFocusChain())
+        ketju << kentta;
+
+    auto* sisalto = new QWidget;
+    sisalto->setLayout(layout());
+    sisalto->layout()->activate();
+    auto* alue = new QScrollArea;
+    alue->setObjectName("vieritys");
+    alue->setFrameShape(QFrame::NoFrame);
+    alue->setFocusPolicy(Qt::NoFocus);
+    alue->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    alue->setWidget(sisalto);
+    auto* runko = new QVBoxLayout(this);
+    runko->setContentsMargins(QMargins());
+    runko->addWidget(alue);
+    setFixedSize(sisalto->width() + alue->verticalScrollBar()->sizeHint().width(), tila);
+
+    AsetaSarkainjarjestys(ketju);
+    connect(qApp, &QApplication::focusChanged, alue, [alue](QWidget*, QWidget* kentta) {
+        if (kentta && alue->widget()->isAncestorOf(kentta))
+            alue->ensureWidgetVisible(kentta);
+    });
 }
 
 void Lomake::done(int tulos)

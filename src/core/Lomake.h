@@ -69,6 +69,10 @@ private:
     bool SaakoPoistua(QWidget* kentta);
     bool TarkastaJatetty();
 
+    /// A dialog taller than its screen, as with large fonts on a small screen, shows its fields in a scrolled
+    /// area as high as the screen, so that every field and button can still be reached.
+    void VieritaJosEiMahdu();
+
     Paikka m_paikka;
     std::map<QWidget*, Vahti> m_vahdit;
     QWidget* m_jatetty = nullptr; ///< the field that a click has just left, until its check has run

@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace {
@@ -18,6 +19,27 @@ public:
 
 private:
     std::function<bool(const QKeyEvent&)> m_handler;
+};
+
+class ModalHandover : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Hide || event->spontaneous() || !watched->isWidgetType())
+            return false;
+        const auto* dialog = static_cast<QWidget*>(watched);
+        const QWidget* active = QApplication::activeWindow();
+        if (!dialog->isWindow() || !dialog->isModal() || (active && active != dialog && active->isVisible()))
+            return false;
+        QWidget* front = QApplication::activeModalWidget();
+        if ((!front || front == dialog) && dialog->parentWidget())
+            front = dialog->parentWidget()->window();
+        if (front && front != dialog && front->isVisible())
+            front->activateWindow();
+        return false;
+    }
 };
 
 } // namespace
@@ -52,6 +74,11 @@ QString plainCaption(QString text)
 void filterKeys(QWidget& widget, std::function<bool(const QKeyEvent&)> handler)
 {
     widget.installEventFilter(new KeyFilter(widget, std::move(handler)));
+}
+
+void activateWhatModalDialogsLeave()
+{
+    QCoreApplication::instance()->installEventFilter(new ModalHandover(QCoreApplication::instance()));
 }
 
 bool isEnter(const QKeyEvent& key)

@@ -39,6 +39,11 @@ void filterKeys(QWidget& widget, std::function<bool(const QKeyEvent&)> handler);
 
 bool isEnter(const QKeyEvent& key);
 
+/// From now on, a modal dialog that closes while it is active hands the activation on to the window that it
+/// leaves in front. A window manager can leave none active when a message box and the dialog under it close
+/// at once, and the keys then go nowhere.
+void activateWhatModalDialogsLeave();
+
 /// A dialog's title bar with only its close box: no minimising or maximising.
 constexpr Qt::WindowFlags DialogFrame =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;

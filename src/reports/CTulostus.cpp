@@ -20,13 +20,14 @@ bool OnkoUlottuvuus(const QString& kentta)
     return kentta == "Ajankohta" || kentta == "Olosuhde" || kentta == "Ominaisuus";
 }
 
-/// The characters per line.
+/// The characters per line: those of the paper when lines wrap there, else those of the table. The page's
+/// rules are never narrower than KapeinSivu, and so are longer than a narrow table's line.
 int LaskeLeveys(const CTulostus::Asettelu& asettelu)
 {
     int summa = 0;
     for (const CTulostus::Valinta& valinta : asettelu.valinnat)
         summa += valinta.mukana ? valinta.leveys + asettelu.Sarakevali : 0;
-    return std::max(KapeinSivu, asettelu.rivitys.value_or(summa));
+    return asettelu.rivitys.value_or(summa > 0 ? summa : KapeinSivu);
 }
 
 } // namespace
@@ -94,7 +95,7 @@ bool CTulostus::OnkoKalalaji(int kentta) const
 CTulostus::Tulos CTulostus::Esikatselu(const Asettelu& asettelu) const
 {
     const int MerkkejaRivilla = LaskeLeveys(asettelu);
-    const QString viiva(MerkkejaRivilla, '-');
+    const QString viiva(std::max(MerkkejaRivilla, KapeinSivu), '-');
     const int tietueita = m_raportti.RS.rowCount();
     Tulos tulos{TeeSivuOtsikko(viiva), m_raportti.HH};
     if (tietueita == 0)
@@ -104,10 +105,14 @@ CTulostus::Tulos CTulostus::Esikatselu(const Asettelu& asettelu) const
     for (int i = Otsikkorivi; i < tietueita; ++i) {
         const QString rivi = TeeRivi(i, asettelu);
         tulos.teksti += rivi + rivinvaihto;
-        if (i == Otsikkorivi)
-            tulos.teksti += viiva + rivinvaihto;
         if (Merkkeja(rivi) > MerkkejaRivilla)
             ++tulos.riveja;
+        // The rule under the captions counts as a line that wraps when it is longer than the table's.
+        if (i == Otsikkorivi) {
+            tulos.teksti += viiva + rivinvaihto;
+            if (viiva.size() > MerkkejaRivilla)
+                ++tulos.riveja;
+        }
     }
     tulos.teksti += rivinvaihto;
     tulos.riveja += tietueita + 4;

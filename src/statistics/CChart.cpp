@@ -169,7 +169,10 @@ void CChart::Piirra(Tilasto tilasto, const Tilastovalinta& valinta)
 {
     m_tilasto = std::move(tilasto);
     m_valinta = valinta;
-    m_riveja = m_tilasto.rivit.isEmpty() ? 5 : int(m_tilasto.rivit.size());
+    if (!m_tilasto.rivit.isEmpty())
+        m_riveja = int(m_tilasto.rivit.size());
+    else if (!m_tilasto.edellisetPalkit || m_riveja == 0)
+        m_riveja = 5;
 
     QChart* kaavio = chart();
     kaavio->removeAllSeries();
@@ -288,7 +291,8 @@ void CChart::AsetaOtsikko()
 void CChart::PiirraRiviNimet()
 {
     const int merkkiLeveys = toTwips(fontMetrics().horizontalAdvance('k'));
-    QStringList nimet = RiviNimet(m_tilasto, m_valinta, toTwips(width()), merkkiLeveys);
+    QStringList nimet = m_tilasto.tyhja ? QStringList(m_riveja, " ")
+                                        : RiviNimet(m_tilasto, m_valinta, toTwips(width()), merkkiLeveys);
     QSet<QString> kaytetyt;
     for (QString& nimi : nimet) {
         while (kaytetyt.contains(nimi))

@@ -73,8 +73,8 @@ std::optional<double> Avain(const Olosuhde& olosuhde, const Matka& matka)
         return monthOf(matka.alku) - 1;
     case Olosuhdelaji::Vuosi:
         return yearOf(matka.alku);
-    case Olosuhdelaji::KuunVaihe: // the last minutes of a cycle belong to the new one
-        return KuunIka(matka.alku) % 30;
+    case Olosuhdelaji::KuunVaihe: // 0 to 30; the last minutes of a cycle are added to the row of age 0
+        return KuunIka(matka.alku);
     case Olosuhdelaji::Lukuarvo: // humidity is stored as a fraction and compared by whole per cent
         if (matka.arvo && OnkoKosteus(olosuhde))
             return std::round(*matka.arvo * 100);
@@ -256,9 +256,9 @@ private:
     void LaskeKellonaikaAjat(QList<Tilastorivi>& rivit, const Matkat& matkat) const;
 
     /// Writes the counts of the catches of the species, and of the attribute value when one is given, into
-    /// the rows; false when no catch was counted.
-    bool LaskeSaaliit(Tilasto& tilasto, const Matkat& matkat, const std::map<double, int>& rivinAvain,
-                      const std::optional<Ominaisuusehto>& ominaisuus) const;
+    /// the rows. Returns how many catches were counted, in a row or beside the rows.
+    qint64 LaskeSaaliit(Tilasto& tilasto, const Matkat& matkat, const std::map<double, int>& rivinAvain,
+                        const std::optional<Ominaisuusehto>& ominaisuus) const;
     std::unordered_map<qint64, qint64> VieheidenArvot(const TaulunKentat& kentat) const;
     void LaskeTapahtumaTilasto(Tilasto& tilasto, const Matkat& matkat) const;
 
@@ -355,24 +355,44 @@ Tilasto Laskenta::TeeTilasto() const
     if (tilasto.tyhja || m_valinta.laji == Tilastolaji::Kalastusajat)
         return tilasto;
 
+    const Olosuhdelaji laji = olosuhde->laji;
     if (m_valinta.laji == Tilastolaji::Syonti) {
-        // A count of the catches of every trip has a row for each bin of trips, with catches or without.
-        const bool loytyiko = LaskeSaaliit(tilasto, matkat, rivinAvain, std::nullopt);
-        const bool saaliinAjat =
-            olosuhde->laji == Olosuhdelaji::Kellonaika || olosuhde->laji == Olosuhdelaji::KuunVaihe;
-        tilasto.tyhja =
-            !loytyiko && olosuhde->laji != Olosuhdelaji::Kaveri && (saaliinAjat || m_valinta.kala > 0);
+        // Every bin of trips is counted, with catches or without; the time of day and the moon count only the
+        // bins that have catches, and a species only the bins of its catches. A reading's trips without a
+        // value are a bin of the count, too. The companions are always drawn.
+        LaskeSaaliit(tilasto, matkat, rivinAvain, std::nullopt);
+        qint64 riveilla = 0;
+        for (const Tilastorivi& rivi : tilasto.rivit)
+            riveilla += rivi.saaliit;
+        if (laji == Olosuhdelaji::Lukuarvo)
+            riveilla += tilasto.tyhjatSaaliit;
+        const bool saaliinAjat = laji == Olosuhdelaji::Kellonaika || laji == Olosuhdelaji::KuunVaihe;
+        tilasto.tyhja = riveilla == 0 && laji != Olosuhdelaji::Kaveri && (saaliinAjat || m_valinta.kala > 0);
     } else {
         if (!ominaisuus || !m_valinta.ominaisuudenArvo) {
             tilasto.tyhja = true;
             return tilasto;
         }
         const TaulunKentat& kentat = HaeTaulunKentat(ominaisuus->taulu);
-        Ominaisuusehto ehto{ominaisuus->vieheen ? "VieheID" : kentat.id, m_valinta.ominaisuudenArvo->id, {}};
+        const qint64 arvo = m_valinta.ominaisuudenArvo->id;
+        Ominaisuusehto ehto{ominaisuus->vieheen ? "VieheID" : kentat.id, arvo, {}};
         if (ominaisuus->vieheen)
             ehto.vieheidenArvot = VieheidenArvot(kentat);
-        tilasto.tyhja = !LaskeSaaliit(tilasto, matkat, rivinAvain, ehto);
+        const qint64 valitut = LaskeSaaliit(tilasto, matkat, rivinAvain, ehto);
         tilasto.tyhjatSaaliit = 0;
+
+        // Without criteria the bins of the time of day, the dates and the lookup values are drawn, with
+        // counts of 0 when no catch has the value. The moon, the readings and the companions (by an attribute
+        // of the catch) count only the catches that have it, and so does any bin under criteria. By an
+        // attribute of the lure, the companions are drawn while some lure has the value.
+        const bool rajattu = m_valinta.vuosi > 0 || m_valinta.vesisto > 0 || m_valinta.kala > 0;
+        const bool vainSaaliit = laji == Olosuhdelaji::KuunVaihe || laji == Olosuhdelaji::Lukuarvo ||
+                                 (laji == Olosuhdelaji::Kaveri && !ominaisuus->vieheen);
+        bool tyhja = valitut == 0 && (rajattu || vainSaaliit);
+        if (valitut == 0 && !rajattu && laji == Olosuhdelaji::Kaveri && ominaisuus->vieheen)
+            tyhja = std::ranges::none_of(*ehto.vieheidenArvot,
+                                         [arvo](const auto& viehe) { return viehe.second == arvo; });
+        tilasto.tyhja = tyhja;
     }
     if (tilasto.tyhja) {
         for (Tilastorivi& rivi : tilasto.rivit)
@@ -391,6 +411,8 @@ QList<Tilastorivi> Laskenta::LaskeAjat(Tilasto& tilasto, const Matkat& matkat,
         rivit.append({kiinteat[i]});
         rivinAvain[i] = i;
     }
+    if (olosuhde.laji == Olosuhdelaji::KuunVaihe)
+        rivinAvain[30] = 0;
     if (olosuhde.laji == Olosuhdelaji::Kellonaika) {
         LaskeKellonaikaAjat(rivit, matkat);
         return rivit;
@@ -420,8 +442,18 @@ QList<Tilastorivi> Laskenta::LaskeAjat(Tilasto& tilasto, const Matkat& matkat,
     }
 
     for (const auto& [avain, bin] : binit) {
-        if (const auto paikka = rivinAvain.find(avain); paikka != rivinAvain.end())
+        const auto paikka = rivinAvain.find(avain);
+        if (paikka == rivinAvain.end())
+            continue;
+        if (olosuhde.laji == Olosuhdelaji::KuunVaihe && avain == 30) {
+            // Age 30 is a bin of its own, whose hours are added to those of age 0.
+            Tilastorivi ika;
+            bin.Vie(ika, true);
+            rivit[0].aika += ika.aika;
+            rivit[0].vapaAika += ika.vapaAika;
+        } else {
             bin.Vie(rivit[paikka->second], true);
+        }
     }
     if (ilmanArvoa && olosuhde.laji == Olosuhdelaji::Kaveri) {
         rivit.append({"Yksin"});
@@ -430,7 +462,12 @@ QList<Tilastorivi> Laskenta::LaskeAjat(Tilasto& tilasto, const Matkat& matkat,
         tilasto.tyhjatAjat = ilmanArvoa->kesto - ilmanArvoa->tauot;
     }
 
-    tilasto.tyhja = rivit.isEmpty() || (!kiinteat.isEmpty() && matkat.matkat.empty());
+    // Without trips the weekdays, months, moon ages and companions leave the chart its bars, and the other
+    // conditions have none.
+    if (!kiinteat.isEmpty() && matkat.matkat.empty())
+        rivit.clear();
+    tilasto.tyhja = rivit.isEmpty();
+    tilasto.edellisetPalkit = tilasto.tyhja && (!kiinteat.isEmpty() || olosuhde.laji == Olosuhdelaji::Kaveri);
     return rivit;
 }
 
@@ -448,13 +485,14 @@ void Laskenta::LaskeKellonaikaAjat(QList<Tilastorivi>& rivit, const Matkat& matk
     }
 }
 
-bool Laskenta::LaskeSaaliit(Tilasto& tilasto, const Matkat& matkat, const std::map<double, int>& rivinAvain,
-                            const std::optional<Ominaisuusehto>& ominaisuus) const
+qint64 Laskenta::LaskeSaaliit(Tilasto& tilasto, const Matkat& matkat, const std::map<double, int>& rivinAvain,
+                              const std::optional<Ominaisuusehto>& ominaisuus) const
 {
     const Olosuhde& olosuhde = *m_valinta.OlosuhdeRivi();
     const bool tunneittain = olosuhde.laji == Olosuhdelaji::Kellonaika;
     std::vector<qint64> matkoittain(matkat.matkat.size());
     std::array<qint64, 25> tunneittaiset{}; // the last for the catches without a time
+    qint64 laskettu = 0;
 
     if (!tunneittain && !ominaisuus) {
         // The catches of each trip are counted by the index of their trips.
@@ -463,8 +501,10 @@ bool Laskenta::LaskeSaaliit(Tilasto& tilasto, const Matkat& matkat, const std::m
             m_kanta.prepare("SELECT Avain, count(*) FROM Tietueet" + lajista + " GROUP BY Avain",
                             m_valinta.kala > 0 ? Values{m_valinta.kala} : Values{});
         while (tietueet.step()) {
-            if (const int paikka = matkat.Paikka(tietueet.integer(0)); paikka >= 0)
+            if (const int paikka = matkat.Paikka(tietueet.integer(0)); paikka >= 0) {
                 matkoittain[paikka] += tietueet.integer(1);
+                laskettu += tietueet.integer(1);
+            }
         }
     } else {
         // One pass over the catches, which counts the catches that a row could hold too.
@@ -490,6 +530,7 @@ bool Laskenta::LaskeSaaliit(Tilasto& tilasto, const Matkat& matkat, const std::m
                 if (arvo != ominaisuus->arvo)
                     continue;
             }
+            ++laskettu;
             if (!tunneittain)
                 ++matkoittain[paikka];
             else if (const qint64 tunti = tietueet.integer(1); tunti >= 0 && tunti < 24)
@@ -514,22 +555,18 @@ bool Laskenta::LaskeSaaliit(Tilasto& tilasto, const Matkat& matkat, const std::m
         }
     }
 
-    bool loytyiko = false;
+    // Each key has a row of its own, but for the moon's age 30, which is added to age 0.
     for (const auto& [avain, maara] : maarat) {
-        if (const auto paikka = rivinAvain.find(avain); paikka != rivinAvain.end() && maara > 0) {
-            tilasto.rivit[paikka->second].saaliit = maara;
-            loytyiko = true;
-        }
+        if (const auto paikka = rivinAvain.find(avain); paikka != rivinAvain.end())
+            tilasto.rivit[paikka->second].saaliit += maara;
     }
     if (olosuhde.laji == Olosuhdelaji::Kaveri) {
-        if (ilmanArvoa > 0 && !tilasto.rivit.isEmpty() && tilasto.rivit.last().nimi == "Yksin") {
+        if (ilmanArvoa > 0 && !tilasto.rivit.isEmpty() && tilasto.rivit.last().nimi == "Yksin")
             tilasto.rivit.last().saaliit = ilmanArvoa;
-            loytyiko = true;
-        }
     } else {
         tilasto.tyhjatSaaliit = ilmanArvoa;
     }
-    return loytyiko;
+    return laskettu;
 }
 
 std::unordered_map<qint64, qint64> Laskenta::VieheidenArvot(const TaulunKentat& kentat) const
@@ -555,7 +592,7 @@ void Laskenta::LaskeTapahtumaTilasto(Tilasto& tilasto, const Matkat& matkat) con
         tilasto.rivit.append({rivi[1].toText(), 1, 0});
     }
     if (tilasto.rivit.isEmpty()) {
-        tilasto.tyhja = true;
+        tilasto.tyhja = tilasto.edellisetPalkit = true;
         return;
     }
 

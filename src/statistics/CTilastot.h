@@ -17,6 +17,10 @@ struct Tilasto {
     /// Nothing to draw: the bars have no values and no labels, and the statistic is not printed.
     bool tyhja = false;
 
+    /// An empty statistic without rows stands on the chart with as many bars as the one before it; otherwise
+    /// it has five.
+    bool edellisetPalkit = false;
+
     double tyhjatAjat = 0;       ///< fishing hours of the trips without a value of the condition
     qint64 tyhjatSaaliit = 0;    ///< catches without a value of the condition, in kind 1
     qint64 liittyvatSaaliit = 0; ///< in kind 3, the catches of the trips that a row could hold

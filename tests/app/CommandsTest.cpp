@@ -112,6 +112,26 @@ TEST_F(CommandsTest, FindingATripByDate)
     EXPECT_EQ(window->Selain()->Reissut().Luettelo().Nykyinen().value()["Avain"].toInt(), wanted);
 }
 
+TEST_F(CommandsTest, TheFindDialogKeepsWhereItWasMovedUnlessItsCloseBoxEndsIt)
+{
+    start();
+    const auto moveAndClose = [&](const std::function<void(QDialog&)>& close) {
+        inDialog([&] { press(Qt::Key_F3); },
+                 [&](QDialog& dialog) {
+                     dialog.move(dialog.pos() + QPoint(40, 30));
+                     close(dialog);
+                 });
+        return registry.LueRekisteriArvo("frmEtsiReissu", "XPos");
+    };
+    const auto closeBox = [](QDialog& dialog) { dialog.close(); };
+
+    EXPECT_EQ(moveAndClose(closeBox), "");
+    const QString kept = moveAndClose([](QDialog&) { type("\033"); });
+    EXPECT_NE(kept, "");
+    EXPECT_EQ(moveAndClose(closeBox), kept);
+    EXPECT_THAT(dialogs.messages, IsEmpty());
+}
+
 TEST_F(CommandsTest, TheCaptionsOfTheToolbarCanBeHidden)
 {
     start();

@@ -179,8 +179,10 @@ TEST_F(GridTest, AnswersTheMouseOnlyOnRowsAndNeverLosesItsSelection)
 
     clickRow(*grid, 0);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, {5, 3});
-    type("\n");
-    EXPECT_EQ(opened.count(), 2);
+    EXPECT_EQ(opened.count(), 1);
+    type("\n"); // the search grid leaves Enter alone
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(selected(*grid, "Avain"), "1");
 }
 
 } // namespace

@@ -38,8 +38,9 @@ protected:
 
     void openRow(int row)
     {
-        results().ValitseRivi(row);
-        QTest::keyClick(&results(), Qt::Key_Return);
+        clickRow(results(), row);
+        QTest::mouseDClick(results().viewport(), Qt::LeftButton, {},
+                           {5, results().rowViewportPosition(row) + 3});
     }
 
     /// How many times `action` gives the grid new rows.

@@ -4,6 +4,9 @@
 
 #include <QBoxLayout>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -64,6 +67,41 @@ TEST_F(LomakeTest, EnterPressesOnlyTheFocusedButtonWhoseFailureIsShown)
     EXPECT_THAT(dialogs.takeTexts(), IsEmpty());
     type("\n");
     EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Virhe:6 Liikaa"));
+}
+
+/// Three fields, the last far below the others, with a tab order from the bottom up.
+struct TallForm : Lomake {
+    explicit TallForm(Yhteiset& shared) : Lomake(shared, "TallForm", nullptr)
+    {
+        auto* layout = new QVBoxLayout(this);
+        auto* gap = new QWidget;
+        gap->setMinimumHeight(2 * QGuiApplication::primaryScreen()->availableGeometry().height());
+        for (QWidget* widget : QWidgetList{first, second, gap, last})
+            layout->addWidget(widget);
+        AsetaSarkainjarjestys({last, second, first});
+    }
+
+    QLineEdit* first = control<QLineEdit>("first");
+    QLineEdit* second = control<QLineEdit>("second");
+    QLineEdit* last = control<QLineEdit>("last");
+};
+
+TEST_F(LomakeTest, AFormTallerThanTheScreenScrollsAndKeepsItsTabOrder)
+{
+    TallForm tall(shared);
+    showActive(tall);
+    EXPECT_LE(tall.frameGeometry().height(), QGuiApplication::primaryScreen()->availableGeometry().height());
+    auto* area = tall.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+
+    tall.last->setFocus();
+    type("\t");
+    EXPECT_EQ(focusName(), "second");
+    type("\t");
+    EXPECT_EQ(focusName(), "first");
+
+    tall.last->setFocus();
+    EXPECT_GT(area->verticalScrollBar()->value(), 0) << "the focused field is scrolled into sight";
 }
 
 } // namespace

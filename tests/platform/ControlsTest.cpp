@@ -1,3 +1,4 @@
+#include "platform/Controls.h"
 #include "platform/DesktopDialogs.h"
 #include "platform/MaskedEdit.h"
 #include "platform/NotesEdit.h"
@@ -42,6 +43,32 @@ TEST(NotesEditTest, CountsAndGivesLineBreaksAsStored)
     QApplication::clipboard()->setText("123");
     notes.paste();
     EXPECT_EQ(notes.notes(), "x1a\r\nb");
+}
+
+TEST(ControlsTest, AModalDialogThatClosesHandsTheActivationToTheWindowThatItLeaves)
+{
+    activateWhatModalDialogsLeave();
+    QWidget window;
+    showActive(window);
+    QDialog dialog(&window);
+    dialog.setModal(true);
+    QDialog box(&dialog);
+    box.setModal(true);
+    for (QDialog* modal : {&dialog, &box})
+        showActive(*modal);
+
+    box.hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+    dialog.hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+
+    // A dialog closing in the background leaves the active window as it is.
+    QWidget other;
+    dialog.show();
+    showActive(other);
+    dialog.hide();
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::activeWindow(), &other);
 }
 
 TEST(DesktopDialogsTest, HelpOpensOverAMessageBoxAndLeavesItOpen)

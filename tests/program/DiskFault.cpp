@@ -1,5 +1,6 @@
 #include "program/DiskFault.h"
 
+#include <QFileInfo>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -29,7 +30,7 @@ ssize_t watchedWrite(int file, size_t size, const std::function<ssize_t(size_t)>
 {
     if (isWatched(file)) {
         current->count([&] { write(size / 2); });
-        if (current->refusesWrite()) {
+        if (current->refusesWrite(file)) {
             errno = ENOSPC;
             return -1;
         }
@@ -63,10 +64,14 @@ void DiskFault::count(const std::function<void()>& lastAct)
     }
 }
 
-bool DiskFault::refusesWrite()
+bool DiskFault::refusesWrite(int file)
 {
-    m_refusedAWrite = m_callsLeft <= 0;
-    return m_refusedAWrite;
+    if (m_callsLeft > 0)
+        return false;
+    const QString path = QFileInfo(QString("/proc/self/fd/%1").arg(file)).symLinkTarget();
+    if (!m_refusedFiles.contains(path))
+        m_refusedFiles << path;
+    return true;
 }
 
 extern "C" {

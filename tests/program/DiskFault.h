@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QStringList>
 #include <functional>
 
 /// Makes the disk misbehave under the real program. While it lives, it counts the calls that change files and
@@ -18,16 +18,17 @@ public:
     ~DiskFault();
     Q_DISABLE_COPY_MOVE(DiskFault)
 
-    bool refusedAWrite() const { return m_refusedAWrite; }
+    /// The files that a write was refused to.
+    const QStringList& refusedFiles() const { return m_refusedFiles; }
 
     /// Counts a call. If it is the one to be killed at, `lastAct` runs first.
     void count(const std::function<void()>& lastAct = [] {});
 
-    /// Whether the write that was just counted finds no room.
-    bool refusesWrite();
+    /// Whether the write to `file` that was just counted finds no room.
+    bool refusesWrite(int file);
 
 private:
     Kind m_kind;
     int m_callsLeft;
-    bool m_refusedAWrite = false;
+    QStringList m_refusedFiles;
 };

@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <climits>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,6 +89,7 @@ protected:
             SCOPED_TRACE("at call " + std::to_string(call));
             const Outcome outcome = attempt(write, call);
             EXPECT_TRUE(isJetFile(logbook) || isSound(logbook));
+            EXPECT_EQ(QSettings(path("settings.ini"), QSettings::IniFormat).status(), QSettings::NoError);
             if (outcome == Outcome::Completed) {
                 EXPECT_EQ(fingerprintOf(logbook), after);
                 break;
@@ -96,7 +98,7 @@ protected:
             EXPECT_THAT(fingerprintOf(logbook), testing::AnyOf(before, after));
         }
         EXPECT_GT(interruptions, 3);
-        std::cout << "interruptions: " << interruptions << std::endl;
+        tally(GetParam() == DiskFault::Kind::Kill ? "kills" : "full disks", interruptions);
         return before != after;
     }
 
@@ -122,7 +124,10 @@ private:
         write();
         if (HasFailure() || !m_fault)
             return Outcome::Crashed;
-        if (!m_fault->refusedAWrite())
+        // The settings are no part of the action: Qt writes them silently or not at all.
+        QStringList refused = m_fault->refusedFiles();
+        refused.removeIf([&](const QString& file) { return file.startsWith(path("settings.ini")); });
+        if (refused.isEmpty())
             return Outcome::Completed;
         const bool shown = std::ranges::count(dialogs.messages, Buttons::Ok, &Message::buttons) > 0;
         return shown ? Outcome::FailureShown : Outcome::FailureHidden;

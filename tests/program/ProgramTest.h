@@ -2,10 +2,18 @@
 
 #include "app/AppTest.h"
 
+#include <iostream>
+
 /// The tests of the whole program have a short form for every run, and a long one for scripts/endure.
 inline bool isLongRun()
 {
     return qEnvironmentVariableIsSet("TARVELO_LONG_TESTS");
+}
+
+/// Gives a figure of the run, which scripts/endure adds up over all the tests.
+inline void tally(const char* what, qsizetype count)
+{
+    std::cout << "tally " << what << ": " << count << std::endl;
 }
 
 /// Whether SQLite finds the file sound, and every reference in it resolved.

@@ -67,6 +67,8 @@ protected:
         generateLogbook(logbook, {.years = 3, .trips = 40, .catches = 200, .lures = 8});
     }
 
+    ~RandomUseTest() override { tally("random steps", user.stepsTaken()); }
+
     QRandomGenerator random{quint32(GetParam())};
     RandomUser user{quint32(GetParam()), shared.tyohakemisto};
 };
@@ -100,17 +102,20 @@ TEST_P(RandomUseTest, SurvivesDamagedFilesWithAMessage)
             originals << contentsOf(sampleFolder() + name);
     }
 
-    for (int copy = 0; copy < (isLongRun() ? 64 : 6); ++copy) {
+    const int copies = isLongRun() ? 64 : 6;
+    for (int copy = 0; copy < copies; ++copy) {
         makeFile(logbook, withDamagedBytes(originals[copy % originals.size()], random));
         user.use(logbook, 50);
     }
+    tally("damaged logbooks", copies);
     EXPECT_THAT(user.messages().filter(QRegularExpression("ei ole kelvollinen|ohraleipä")), Not(IsEmpty()));
 }
 
 TEST_P(RandomUseTest, SurvivesValuesThatTheProgramWouldNeverStore)
 {
     const QByteArray original = contentsOf(logbook);
-    for (int copy = 0; copy < (isLongRun() ? 16 : 2); ++copy) {
+    const int copies = isLongRun() ? 16 : 2;
+    for (int copy = 0; copy < copies; ++copy) {
         makeFile(logbook, original);
         db.open(logbook);
         damageValues(db, random);
@@ -118,6 +123,7 @@ TEST_P(RandomUseTest, SurvivesValuesThatTheProgramWouldNeverStore)
         user.use(logbook, 200);
         EXPECT_THAT(rowsOf(Database(logbook).query("PRAGMA integrity_check")), testing::ElementsAre("ok"));
     }
+    tally("logbooks of odd values", copies);
 }
 
 TEST_P(RandomUseTest, SurvivesSettingsOfRubbishWithoutAMessage)
@@ -132,10 +138,12 @@ TEST_P(RandomUseTest, SurvivesSettingsOfRubbishWithoutAMessage)
             line = line.left(line.indexOf('=') + 1) + rubbish[random.bounded(int(rubbish.size()))];
     }
 
-    for (const QByteArray& contents : {lines.join('\n'), withDamagedBytes(contentsOf(logbook), random)}) {
+    const QByteArrayList settings = {lines.join('\n'), withDamagedBytes(contentsOf(logbook), random)};
+    for (const QByteArray& contents : settings) {
         makeFile(file, contents);
         user.use(logbook, 100);
     }
+    tally("settings files of rubbish", settings.size());
     EXPECT_THAT(user.messages().filter(FailureMessage), IsEmpty());
 }
 

@@ -147,10 +147,12 @@ void RandomUser::takeTurn()
         front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : m_window;
     if (!front->isVisible())
         return;
-    if (m_stepsLeft-- > 0)
+    if (m_stepsLeft-- > 0) {
+        ++m_stepsTaken;
         act(*front);
-    else
+    } else {
         leave(*front);
+    }
 }
 
 void RandomUser::act(QWidget& window)

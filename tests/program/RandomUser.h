@@ -17,6 +17,8 @@ public:
     /// Every message that was shown.
     const QStringList& messages() const { return m_messages; }
 
+    int stepsTaken() const { return m_stepsTaken; }
+
     Answer ask(const Message& message) override;
     QString chooseFileToOpen(const FileRequest& request) override;
     QString chooseFileToSave(const FileRequest& request) override;
@@ -50,5 +52,6 @@ private:
     QStringList m_messages;
     frmMain* m_window = nullptr;
     int m_stepsLeft = 0;
+    int m_stepsTaken = 0;
     int m_busyLevel = 0; ///< the event loop in which a step is under way
 };

@@ -32,7 +32,9 @@ has_ended() { ! kill -0 "$1" 2>/dev/null; }
 
 press() { xdotool key "$@"; }
 
-# Types each argument at a quick typist's pace, and presses Enter after it.
+# Types each argument at a quick typist's pace, and presses Enter after it. A list chooses its entry by the
+# letters that reach it within 0.4 s of each other, so at a machine's pace the species typed for one catch
+# would run on into those typed for the next.
 enter() {
     for text; do
         [[ -z $text ]] || xdotool type --delay 80 -- "$text"
@@ -105,8 +107,9 @@ back_in_browser
 
 echo "A search, saved as a report"
 press ctrl+shift+Tab ctrl+shift+Tab ctrl+p
-# The focus is in the preview, and the choice of paper or file comes first after the tab strip: file is the second.
-press shift+Tab Down
+# The focus is in the preview. Back from it come the two formatting boxes, the two text settings, the
+# orientation, and then paper or file, of which file is the second.
+press shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Down
 open "Tallenna nimellä" ctrl+p
 enter "$report"
 back_in_browser

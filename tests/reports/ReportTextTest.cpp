@@ -283,4 +283,22 @@ TEST(ReportTableTest, WrappedRowsCountTwiceAndRulesFollowThePaper)
     EXPECT_THAT(text.toStdString(), EndsWith("123456789\r\n\r\n"));
 }
 
+TEST(ReportTableTest, RuleLongerThanANarrowTableCountsAsAWrappedLine)
+{
+    const CTulostus generator(reportOf({"Muuta"}, {{"x"}, {"y"}}));
+    const struct {
+        int width;
+        int spacing;
+        bool shown;
+        int lines;
+    } cases[] = {{10, 2, true, 7}, {52, 4, true, 7}, {52, 5, true, 6}, {52, 6, true, 6}, {10, 2, false, 6}};
+    for (const auto& [width, spacing, shown, lines] : cases) {
+        CTulostus::Asettelu layout{generator.Oletusvalinnat(), spacing};
+        layout.valinnat[0] = {"Muuta", shown, width, 52};
+        const auto [text, counted] = generator.Esikatselu(layout);
+        EXPECT_EQ(counted, lines) << width << '+' << spacing << (shown ? "" : " hidden");
+        EXPECT_EQ(text.section("\r\n", 5, 5), QString(std::max(57, shown ? width + spacing : 0), '-'));
+    }
+}
+
 } // namespace

@@ -123,6 +123,15 @@ TEST(ChartTest, TheChartShowsOneBarForEachRowWithDistinctLabels)
     chart.Piirra(statistic, asked(Syonti, 13));
     EXPECT_THAT(chart.Arvot(), ElementsAre(0, 0, 0));
     EXPECT_THAT(chart.Nimiot(), ElementsAre(" ", " ", " "));
+
+    // Without rows of its own, an empty statistic keeps the bars of the chart before, or has five.
+    chart.Piirra({.tyhja = true, .edellisetPalkit = true}, asked(Syonti, 2));
+    EXPECT_THAT(chart.Arvot(), ElementsAre(0, 0, 0));
+    chart.Piirra({.tyhja = true}, asked(Syonti, 4));
+    EXPECT_EQ(chart.Arvot().size(), 5);
+    chart.Piirra(named({"Kotijärvi"}), asked(Syonti, 13));
+    chart.Piirra({.tyhja = true, .edellisetPalkit = true}, asked(Syonti, 2));
+    EXPECT_EQ(chart.Nimiot(), QStringList{" "});
 }
 
 } // namespace

@@ -126,6 +126,19 @@ TEST_F(EngineTest, ReadingsAreRowsOfTheirValuesAndHumidityOfWholePerCents)
     EXPECT_THAT(rowsOf(humidity), ElementsAre("0,55 5.75/8.75 6"));
     EXPECT_DOUBLE_EQ(humidity.tyhjatAjat, 3.5);
     EXPECT_EQ(humidity.tyhjatSaaliit, 2);
+
+    // A species caught only on trips without a reading is still a statistic, of no catches in the rows.
+    const int grayling = idOf(Taulu::Kalat, "Harjus");
+    db.execute("UPDATE Tietueet SET KalaID = ? WHERE Klo IS NULL", {grayling});
+    choice.kala = grayling;
+    const Tilasto graylings = statistic(Syonti, AirTemperature);
+    EXPECT_FALSE(graylings.tyhja);
+    EXPECT_THAT(rowsOf(graylings), ElementsAre("-2 3.50/10.50 0", "15 3.00/6.00 0"));
+    EXPECT_EQ(graylings.tyhjatSaaliit, 1);
+    EXPECT_FALSE(statistic(Syonti, Weekday).tyhja);
+    EXPECT_FALSE(statistic(Syonti, Moon).tyhja) << "by the age of its trip";
+    choice.kala = idOf(Taulu::Kalat, "Lohi");
+    EXPECT_TRUE(statistic(Syonti, AirTemperature).tyhja);
 }
 
 TEST_F(EngineTest, TheMoonsLastMinutesAndABreakGoToTheRowOfTheirTrip)
@@ -169,11 +182,35 @@ TEST_F(EngineTest, ConditionsCountTheCatchesOfTheChosenAttributeValue)
     EXPECT_THAT(rowsOf(statistic(OlosuhteidenMukaan, Companion, Model)),
                 ElementsAre("Aino 3.50/10.50 1", "Pekka 6.50/16.50 1", "Yksin 2.75/2.75 0"));
 
-    // A value that no catch has leaves nothing to draw, and so does none.
-    choice.ominaisuudenArvo = Listarivi{"Jigaus", idOf(Taulu::Kalastustavat, "Jigaus")};
-    EXPECT_TRUE(statistic(OlosuhteidenMukaan, Weekday, Method).tyhja);
+    // No value leaves nothing to draw.
     choice.ominaisuudenArvo.reset();
     EXPECT_TRUE(statistic(OlosuhteidenMukaan, Weekday, Method).tyhja);
+}
+
+TEST_F(EngineTest, AnAttributeValueWithoutCatchesIsDrawnOnlyWhereEveryBinIsCounted)
+{
+    addLure("Lippa Y", {{"MalliID", idOf(Taulu::Mallit, "Pilkki")}});
+    struct Case {
+        int condition, attribute;
+        const char* value;
+        int year;
+        bool empty;
+    };
+    const Case cases[] = {
+        {TimeOfDay, Method, "Jigaus", 0, false},  {Weekday, Method, "Jigaus", 0, false},
+        {Weather, Method, "Jigaus", 0, false},    {Weekday, Method, "Jigaus", 2000, true},
+        {Moon, Method, "Jigaus", 0, true},        {AirTemperature, Method, "Jigaus", 0, true},
+        {Companion, Method, "Jigaus", 0, true},   {Companion, Model, "Pilkki", 0, false},
+        {Companion, Model, "Pilkki", 2000, true}, {Month, Model, "Pilkki", 0, false},
+    };
+    for (const auto& [condition, attribute, value, year, empty] : cases) {
+        const Taulu table = Ominaisuudet[attribute - 1].taulu;
+        choice.ominaisuudenArvo = Listarivi{value, idOf(table, value)};
+        choice.vuosi = year;
+        const Tilasto counted = statistic(OlosuhteidenMukaan, condition, attribute);
+        EXPECT_EQ(counted.tyhja, empty) << condition << ' ' << value << ' ' << year;
+        EXPECT_THAT(usedRowsOf(counted).filter(QRegularExpression(" [1-9][0-9]*$")), IsEmpty()) << condition;
+    }
 }
 
 TEST_F(EngineTest, EventsCountTheCatchesOfEachAttributeValueUnderTheCondition)
@@ -210,10 +247,14 @@ TEST_F(EngineTest, NoTripWithinTheCriteriaLeavesNoRowsAndNoHours)
 {
     choice.vuosi = 2001;
     choice.vesisto = idOf(Taulu::Vesistot, "Kotijärvi");
-    for (const int condition : {Weekday, Year, Moon, Weather, AirTemperature, Companion}) {
+    // The dates, the moon and the companions keep the chart's bars; the others have none of their own.
+    for (const int condition : {Weekday, Month, Year, Moon, Weather, AirTemperature, Companion}) {
         const Tilasto nothing = statistic(Syonti, condition);
         EXPECT_TRUE(nothing.tyhja) << condition;
-        EXPECT_THAT(usedRowsOf(nothing), IsEmpty()) << condition;
+        EXPECT_THAT(nothing.rivit, IsEmpty()) << condition;
+        const bool kept =
+            condition == Weekday || condition == Month || condition == Moon || condition == Companion;
+        EXPECT_EQ(nothing.edellisetPalkit, kept) << condition;
     }
     // The time of day keeps its rows; without catches that have a time there is nothing to draw.
     db.execute("UPDATE Tietueet SET Klo = NULL");

@@ -123,6 +123,24 @@ TEST_F(TabTest, AYearOrWaterOfItsOwnLeavesTheConditionOfYearsOrWaters)
     EXPECT_EQ(status(1), "  Tunteja: 0/0h ( 100%)  ");
 }
 
+TEST_F(TabTest, AWaterOfItsOwnInKindFourAsksForAnHourInstead)
+{
+    push("OptionT3");
+    push("OptionOl12");
+    choose(list("cmbOL"), "Kotijärvi");
+    EXPECT_EQ(status(2), "  Saaliita: 6 kpl  ");
+
+    choose(list("cmbVesisto"), "Isojärvi");
+    EXPECT_TRUE(isChecked("OptionOl0") && isBold("OptionOl0"));
+    EXPECT_EQ(caption("OptionOl12"), "Vesistö");
+    QComboBox& hours = list("cmbOL");
+    EXPECT_TRUE(hours.isVisible());
+    EXPECT_EQ(hours.itemText(1), "00-02");
+    EXPECT_TRUE(tab.Kaavio().NykyinenTilasto().tyhja);
+    choose(hours, "06-08");
+    EXPECT_EQ(status(2), "  Saaliita: 1 kpl  ");
+}
+
 TEST_F(TabTest, TheKeyboardChoosesAsTheMouseDoesAndAClosedListKeepsItsEntry)
 {
     child<QWidget>(tab, "OptionOl0").setFocus();
@@ -165,6 +183,13 @@ TEST_F(TabTest, ClickingABarExplainsIt)
     EXPECT_TRUE(info.isVisible());
     EXPECT_THAT(child<QLabel>(info, "lblData").text().toStdString(),
                 testing::HasSubstr("Viikonpäivä: Tiistai"));
+
+    // The hours chart keeps the species that its disabled list shows.
+    choose(list("cmbKala"), "Ahven");
+    push("OptionT1");
+    emit tab.Kaavio().Klikattu(0);
+    EXPECT_THAT(child<QLabel>(info, "lblData").text().toStdString(),
+                testing::HasSubstr("Kalalaji : Ahven\n\nViikonpäivä: Maanantai\n\nKalastusaika : 3,00 h\n"));
 }
 
 TEST_F(TabTest, AnEmptyStatisticIsNeitherTabledNorSaved)
