@@ -168,6 +168,23 @@ TEST_F(CatchDialogTest, TheDateShowsOnlyOnATripOverSeveralDates)
     EXPECT_EQ(CEditT::Lue(db, 2).Klo, at("12.06.2001 06:00"));
 }
 
+TEST_F(CatchDialogTest, ClearingLeavesOnlyTheDate)
+{
+    settings.Oletuskala = "Hauki";
+    open(CEditT::Uusi(db, addTrip("20.06.2001 22:00", "21.06.2001 03:00")));
+    box("MaskPvm").setValue("21.06.2001");
+    type("0130\n\nv\n800");
+    box("MaskSiimanPaksuus").setValue("0,35");
+    ASSERT_EQ(list("cmbViehe").currentText(), "Vakio");
+
+    click(child(form, "CmdUusi"));
+    EXPECT_EQ(box("MaskPvm").value(), "21.06.2001");
+    for (const char* name : {"MaskKlo", "MaskPaino", "MaskSiimanPaksuus"})
+        EXPECT_TRUE(box(name).isBlank()) << name;
+    for (const char* name : {"cmbKala", "cmbViehe"})
+        EXPECT_EQ(list(name).currentIndex(), -1) << name;
+}
+
 TEST_F(CatchDialogTest, AnEditKeepsWhatItsBoxesCannotShow)
 {
     const std::pair<Columns, int> cases[] = {
