@@ -48,6 +48,7 @@ Tapahtumakehys::Tapahtumakehys(Yhteiset& yhteiset)
     ylarivi->addWidget(m_tauot);
     ylarivi->addWidget(m_kaverit);
     ylarivi->addLayout(TeeMuistio(), 1);
+    ylarivi->addStretch(); // the notes grow no wider than they can be read
     asettelu->addWidget(m_tietueet, 1);
 
     new Ponnahdusvalikko(yhteiset, *m_tietueet, "Tietue", {"Lisää uusi tapahtuma", [this] { LisaaTietue(); }},
@@ -146,7 +147,7 @@ QLayout* Tapahtumakehys::TeeMuistio()
     asettelu->setSpacing(0);
     for (QWidget* osa : QWidgetList{otsikko, m_muuta}) {
         osa->setMinimumWidth(toPixels(2130));
-        osa->setMaximumWidth(QWIDGETSIZE_MAX);
+        osa->setMaximumWidth(toPixels(5000));
         asettelu->addWidget(osa);
     }
     return asettelu;
