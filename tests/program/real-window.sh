@@ -105,11 +105,16 @@ open Tarvelo Escape
 press alt+e # "Ei": nothing more to save
 back_in_browser
 
+echo "A statistic, as numbers"
+press ctrl+Tab ctrl+Tab ctrl+Tab ctrl+F11
+await gives "SELECT count(*), sum(Kalastusaika) FROM TilastoTulostus" "24|4.0"
+
 echo "A search, saved as a report"
-press ctrl+shift+Tab ctrl+shift+Tab ctrl+p
+# The numbers went to the printing tab, and the search tab is the one before it.
+press ctrl+shift+Tab ctrl+p
 # The focus is in the preview. Back from it come the two formatting boxes, the two text settings, the
-# orientation, and then paper or file, of which file is the second.
-press shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Down
+# orientation, and then paper or file, which comes in on file.
+press shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
 open "Tallenna nimellä" ctrl+p
 enter "$report"
 back_in_browser
