@@ -5,7 +5,9 @@
 #include "core/ModDateTime.h"
 #include "platform/Controls.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QTabBar>
@@ -173,9 +175,22 @@ void frmTab::KytkeNappaimet()
         m_valilehdet->setCurrentIndex((m_valilehdet->currentIndex() + askel + maara) % maara);
     };
     nappain(Qt::Key_Escape, &frmTab::KysyLopetus);
+    // An open list or menu sits in a window of its own, which the shortcuts above do not see.
+    qApp->installEventFilter(this);
     nappain(Qt::Key_F5, &frmTab::Paivita);
     nappain(Qt::CTRL | Qt::Key_Tab, [siirry] { siirry(1); });
     nappain(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, [siirry] { siirry(-1); });
+}
+
+bool frmTab::eventFilter(QObject* kohde, QEvent* tapahtuma)
+{
+    // Esc on an open list or menu closes only that. A list closes while Esc is still being matched against
+    // the shortcuts, after which nothing would keep it from asking about quitting, so an open popup claims
+    // the key before it closes.
+    if (tapahtuma->type() == QEvent::ShortcutOverride && QApplication::activePopupWidget() &&
+        static_cast<QKeyEvent*>(tapahtuma)->matches(QKeySequence::Cancel))
+        tapahtuma->accept();
+    return QWidget::eventFilter(kohde, tapahtuma);
 }
 
 void frmTab::Tab1_Click()

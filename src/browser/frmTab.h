@@ -66,6 +66,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* tapahtuma) override;
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
 
 private:
     void KytkeSivut();

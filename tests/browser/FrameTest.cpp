@@ -1,5 +1,6 @@
 #include "browser/BrowserTest.h"
 
+#include <QAbstractItemView>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -44,6 +45,33 @@ TEST_F(FrameTest, EscAsksBeforeQuitting)
     type("\033");
     EXPECT_EQ(quits.count(), 1);
     EXPECT_EQ(dialogs.takeTexts().last(), "Haluatko poistua ohjelmasta?");
+}
+
+TEST_F(FrameTest, EscOnAnOpenListOrMenuClosesOnlyThat)
+{
+    addTrip("01.06.2000 10:00", "01.06.2000 12:00");
+    open();
+    const QSignalSpy quits(browser.get(), &frmTab::LopetusPyydetty);
+
+    QMenu* menu = popupOn(grid("GReissut"), 0);
+    ASSERT_TRUE(menu);
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }));
+
+    browser->ValitseValilehti(Valilehti::Haku);
+    auto& years = child<QComboBox>(*browser, "cmbHVuosi");
+    years.setFocus();
+    years.showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return years.view()->isVisible(); }));
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &years; }));
+    EXPECT_FALSE(years.view()->isVisible());
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre());
+
+    // With nothing open, Esc asks again.
+    dialogs.answers = {Answer::Ok};
+    press(Qt::Key_Escape);
+    EXPECT_EQ(quits.count(), 1);
 }
 
 TEST_F(FrameTest, AMenuTakesAnAccessKeyThatATabAlsoHas)
