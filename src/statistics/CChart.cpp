@@ -178,7 +178,7 @@ void CChart::Piirra(Tilasto tilasto, const Tilastovalinta& valinta)
     kaavio->removeAllSeries();
     AsetaOtsikko();
 
-    auto* sarja = new QBarSeries;
+    auto* sarja = m_sarja = new QBarSeries;
     m_palkit = new QBarSet({});
     const QString nimi = TilastonNimi(valinta.laji);
     QString yksikko = "Kaloja/h";
@@ -211,10 +211,9 @@ void CChart::Piirra(Tilasto tilasto, const Tilastovalinta& valinta)
     kaavio->addSeries(sarja);
 
     m_arvot->setTitleText(yksikko);
-    // Room above the highest bar for its value.
-    m_arvot->setRange(pienin * 1.1, suurin > 0 ? suurin * 1.12 : 1);
-    m_arvot->applyNiceNumbers();
     m_arvot->setLabelFormat(suurin > 5 ? "%.0f" : "%.1f");
+    m_pienin = pienin;
+    m_suurin = suurin;
     sarja->attachAxis(m_luokat);
     sarja->attachAxis(m_arvot);
 
@@ -242,6 +241,19 @@ QList<double> CChart::Arvot() const
     for (int i = 0; m_palkit && i < m_palkit->count(); ++i)
         arvot << m_palkit->at(i);
     return arvot;
+}
+
+QStringList CChart::ArvoTekstit() const
+{
+    QStringList tekstit;
+    for (const double arvo : Arvot())
+        tekstit << chart()->locale().toString(arvo, 'g', 12);
+    return tekstit;
+}
+
+bool CChart::ArvotPystyssa() const
+{
+    return m_sarja && m_sarja->labelsAngle() != 0;
 }
 
 QImage CChart::Kuva()
@@ -318,4 +330,40 @@ void CChart::PiirraRiviNimet()
     };
     const bool vaakaan = mahtuu(8.25) || mahtuu(7) || mahtuu(6);
     m_luokat->setLabelsAngle(vaakaan ? 0 : -90);
+    SovitaArvot();
+}
+
+/// A value wider than its bar's share of the plot would run over its neighbours, and past the plot at either
+/// end: it is written smaller, and at last on end, with room above the highest bar for it.
+void CChart::SovitaArvot()
+{
+    if (!m_palkit)
+        return;
+    const QRectF ala =
+        chart()->plotArea().isEmpty() ? QRectF(0, 0, width() * 0.8, height() * 0.7) : chart()->plotArea();
+    const double tilaa = ala.width() / std::max<qsizetype>(m_palkit->count(), 1);
+    const QStringList tekstit = ArvoTekstit();
+    int levein = 0;
+    const auto mahtuu = [&](double koko) {
+        const QFontMetrics mitat(designFont(koko));
+        levein = 0;
+        for (const QString& teksti : tekstit)
+            levein = std::max(levein, mitat.horizontalAdvance(teksti));
+        return levein + mitat.averageCharWidth() <= tilaa;
+    };
+    double koko = 8.25;
+    const bool vaakaan = mahtuu(koko) || mahtuu(koko = 7) || mahtuu(koko = 6);
+    if (!vaakaan)
+        mahtuu(koko = 7);
+    const QFont fontti = designFont(koko);
+    m_palkit->setLabelFont(fontti);
+    m_sarja->setLabelsAngle(vaakaan ? 0 : -90);
+
+    // The share of the plot's height that the value above a bar takes, and a little more.
+    const QFontMetrics mitat(fontti);
+    const double korkeus = (vaakaan ? mitat.height() : levein) + mitat.height() / 2.0;
+    const double osuus = std::clamp(korkeus / std::max(ala.height(), 1.0), 0.12, 0.6);
+    const double yla = m_suurin > 0 ? (m_suurin - osuus * m_pienin * 1.1) / (1 - osuus) : 1;
+    m_arvot->setRange(m_pienin * 1.1, yla);
+    m_arvot->applyNiceNumbers();
 }

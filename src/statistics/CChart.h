@@ -6,6 +6,7 @@
 #include <array>
 
 class QBarCategoryAxis;
+class QBarSeries;
 class QBarSet;
 class QValueAxis;
 
@@ -45,6 +46,10 @@ public:
     QStringList Nimiot() const;
     QList<double> Arvot() const;
 
+    /// The values above the bars as they are written, and whether they stand on end.
+    QStringList ArvoTekstit() const;
+    bool ArvotPystyssa() const;
+
     /// The chart as it is on screen.
     QImage Kuva();
 
@@ -59,12 +64,15 @@ protected:
 private:
     void AsetaOtsikko();
     void PiirraRiviNimet();
+    void SovitaArvot();
 
     Tilasto m_tilasto;
     Tilastovalinta m_valinta;
     int m_riveja = 0;
     int m_valittu = -1; ///< the bar that the arrow keys stand on
+    double m_pienin = 0, m_suurin = 0;
     QBarCategoryAxis* m_luokat;
     QValueAxis* m_arvot;
+    QBarSeries* m_sarja = nullptr;
     QBarSet* m_palkit = nullptr;
 };

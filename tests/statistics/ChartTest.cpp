@@ -2,6 +2,7 @@
 #include "support/Printers.h"
 
 #include <QApplication>
+#include <QValueAxis>
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -132,6 +133,30 @@ TEST(ChartTest, TheChartShowsOneBarForEachRowWithDistinctLabels)
     chart.Piirra(named({"Kotijärvi"}), asked(Syonti, 13));
     chart.Piirra({.tyhja = true, .edellisetPalkit = true}, asked(Syonti, 2));
     EXPECT_EQ(chart.Nimiot(), QStringList{" "});
+}
+
+TEST(ChartTest, ValuesTooWideForTheirBarsStandOnEndWithRoomAboveTheHighest)
+{
+    Tilasto hours;
+    for (int hour = 0; hour < 24; ++hour)
+        hours.rivit.append({QString::number(hour), 16.67, 1, 1});
+    CChart chart;
+    chart.resize(500, 300);
+    chart.show();
+    chart.Piirra(hours, asked(Kalastusajat, 1));
+    QApplication::processEvents();
+    EXPECT_EQ(chart.ArvoTekstit().value(23), chart.chart()->locale().toString(16.67));
+    EXPECT_TRUE(chart.ArvotPystyssa());
+    const auto* axis = qobject_cast<const QValueAxis*>(chart.chart()->axes(Qt::Vertical).value(0));
+    ASSERT_TRUE(axis);
+    const double room =
+        (axis->max() - 16.67) / (axis->max() - axis->min()) * chart.chart()->plotArea().height();
+    EXPECT_GE(room, chart.fontMetrics().horizontalAdvance("16.67") * 0.6);
+
+    chart.Piirra(named({"Kotijärvi", "Kotilampi"}), asked(Kalastusajat, 13));
+    QApplication::processEvents();
+    EXPECT_FALSE(chart.ArvotPystyssa());
+    EXPECT_THAT(chart.ArvoTekstit(), ElementsAre("1", "1"));
 }
 
 } // namespace
