@@ -186,6 +186,19 @@ TEST_F(PicturesTest, ANewTripsPicturesLastOnlyIfItIsSaved)
     EXPECT_THAT(names(), ElementsAre("kept.jpg", "b.jpg"));
 }
 
+TEST_F(PicturesTest, APictureStoredAfterItsNewTripClosedUnsavedGoesWithIt)
+{
+    openNew();
+    typeTrip();
+    dialogs.files << makePicture("late.jpg");
+    inDialog([&] { push("CmdValokuva"); },
+             [&](QDialog&) {
+                 dialog.done(QDialog::Rejected);
+                 type("\t\n");
+             });
+    EXPECT_EQ(count("Kuvat"), 0);
+}
+
 TEST_F(PicturesTest, TheViewerShowsThePictureThatIsClicked)
 {
     store("a.jpg");

@@ -213,7 +213,11 @@ void FrmReissunSyotto::AvaaKuva(qint64 id)
         frmKuvat::LisaaKuva(m_yhteiset, m_reissu.Avain, this);
     else
         frmKuvat::MuokkaaKuvaa(m_yhteiset, m_reissu.Avain, id, this);
-    PaivitaKuvat();
+    // Should the form have closed behind the picture's window, an unsaved trip's pictures go with it.
+    if (isVisible())
+        PaivitaKuvat();
+    else
+        guarded(m_yhteiset.dialogit, [this] { Kuvat().PoistaKuvatIlmanReissua(); });
 }
 
 void FrmReissunSyotto::PaivitaKuvat()
