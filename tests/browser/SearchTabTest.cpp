@@ -52,6 +52,27 @@ protected:
     }
 };
 
+TEST_F(SearchTabTest, AWideWindowLeavesTheCriteriaAsTheyAreAndItsRoomAtTheEnd)
+{
+    openTab();
+    const QStringList criteria = {"cmbHVuosi",  "cmbHVesisto", "cmbHSaatila",
+                                  "cmbHKaveri", "cmbHKala",    "cmbHViehe"};
+    const auto places = [&] {
+        QApplication::processEvents();
+        QList<QRect> places;
+        for (const QString& name : criteria)
+            places << list(name).geometry();
+        return places;
+    };
+    browser->resize(2000, 600);
+    const QList<QRect> wide = places();
+    browser->resize(2600, 600);
+    EXPECT_EQ(places(), wide);
+
+    // Only the caption parts the second column of lists from the first.
+    EXPECT_LT(wide[3].left() - wide[0].right(), 100);
+}
+
 TEST_F(SearchTabTest, OpensOnTheNewestYearAndKeepsItsRowsUntilTheNextSearch)
 {
     openTab();

@@ -38,6 +38,25 @@ Lista HaeVaihtoehdot(const Yhteiset& yhteiset, Taulu taulu)
                                    : HaeLista(yhteiset.Tietokanta, taulu);
 }
 
+/// The widest a criteria list grows, in twips.
+constexpr int ListanLeveys = 3000;
+
+/// The width of the criteria with their lists at their widest: the captions' columns as wide as their widest
+/// caption, the lists' columns as wide as a list grows.
+int KriteerienLeveys(const QGridLayout& ruudukko)
+{
+    int leveys = ruudukko.horizontalSpacing() * (ruudukko.columnCount() - 1);
+    for (int sarake = 0; sarake < ruudukko.columnCount(); sarake += 2) {
+        int otsikko = 0;
+        for (int rivi = 0; rivi < ruudukko.rowCount(); ++rivi) {
+            if (const QLayoutItem* kohta = ruudukko.itemAtPosition(rivi, sarake))
+                otsikko = std::max(otsikko, kohta->sizeHint().width());
+        }
+        leveys += otsikko + toPixels(ListanLeveys);
+    }
+    return leveys;
+}
+
 Listarivi Valinta(const ComboBox* lista)
 {
     return {lista->currentText(), lista->currentId()};
@@ -64,20 +83,27 @@ void ValitseHiljaa(QButtonGroup& ryhma, int id)
 
 Hakuvalinnat::Hakuvalinnat(Yhteiset& yhteiset) : m_yhteiset(yhteiset)
 {
-    auto* vasen = new QVBoxLayout;
+    auto* kriteerit = new QWidget;
+    auto* vasen = new QVBoxLayout(kriteerit);
+    vasen->setContentsMargins({});
     auto* keski = new QVBoxLayout;
     auto* asettelu = Tiivis(new QHBoxLayout(this));
     asettelu->setContentsMargins({});
     asettelu->setSpacing(toPixels(120));
-    asettelu->addLayout(vasen, 1);
+    asettelu->addWidget(kriteerit, 1);
     asettelu->addLayout(keski);
 
-    vasen->addLayout(TeeHakutavat());
-    vasen->addLayout(TeeKriteerit(), 1);
+    QLayout* hakutavat = TeeHakutavat();
+    QGridLayout* ruudukko = TeeKriteerit();
+    vasen->addLayout(hakutavat);
+    vasen->addLayout(ruudukko, 1);
+    // The criteria narrow with the window but grow no wider than their lists allow: more room goes to the
+    // end of the row, so that the criteria stay next to one another and to the kind of search.
+    kriteerit->setMaximumWidth(std::max(hakutavat->sizeHint().width(), KriteerienLeveys(*ruudukko)));
     keski->addWidget(m_painoraja = TeePainoraja());
     keski->addWidget(m_mitta = TeeMitta());
     asettelu->addWidget(m_kentat = new Kenttavalinnat(yhteiset.asetukset));
-    asettelu->addStretch();
+    asettelu->addStretch(1);
 
     yhteiset.Kytke(m_kentat, &Kenttavalinnat::Vaihdettu, this, &Hakuvalinnat::chkNK_Click);
     SalliValinnat();
@@ -137,13 +163,13 @@ QLayout* Hakuvalinnat::TeeHakutavat()
     return rivi;
 }
 
-QLayout* Hakuvalinnat::TeeKriteerit()
+QGridLayout* Hakuvalinnat::TeeKriteerit()
 {
     auto* ruudukko = new QGridLayout;
     ruudukko->setSpacing(toPixels(60));
     const auto lisaa = [&](const QString& nimi, const QString& otsikko, std::function<Lista()> haeRivit) {
         auto* lista = control<Kriteerilista>(nimi, {}, m_yhteiset, std::move(haeRivit));
-        lista->setMaximumWidth(toPixels(3000));
+        lista->setMaximumWidth(toPixels(ListanLeveys));
         const int paikka = int(m_otsikot.size());
         const int rivi = paikka % 3, sarake = paikka / 3 * 2;
         ruudukko->addWidget(m_otsikot[lista] = plainLabel(otsikko), rivi, sarake, Qt::AlignRight);

@@ -7,6 +7,8 @@
 #include <QButtonGroup>
 #include <QWidget>
 
+class QGridLayout;
+
 /// The controls above the search grid: the kind of search, its criteria and its fields. It keeps them
 /// consistent with one another, and searches nothing itself.
 class Hakuvalinnat : public QWidget {
@@ -29,7 +31,7 @@ signals:
 
 private:
     QLayout* TeeHakutavat();
-    QLayout* TeeKriteerit();
+    QGridLayout* TeeKriteerit();
     QGroupBox* TeePainoraja();
     QGroupBox* TeeMitta();
     void KytkeValinnat(QButtonGroup& ryhma, void (Hakuvalinnat::*kasittelija)());
