@@ -2,6 +2,8 @@
 #include "support/Printers.h"
 
 #include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QValueAxis>
 #include <gmock/gmock.h>
 
@@ -137,21 +139,26 @@ TEST(ChartTest, TheChartShowsOneBarForEachRowWithDistinctLabels)
 
 TEST(ChartTest, ValuesTooWideForTheirBarsStandOnEndWithRoomAboveTheHighest)
 {
-    Tilasto hours;
-    for (int hour = 0; hour < 24; ++hour)
-        hours.rivit.append({QString::number(hour), 16.67, 1, 1});
     CChart chart;
-    chart.resize(500, 300);
+    chart.resize(500, 220);
     chart.show();
-    chart.Piirra(hours, asked(Kalastusajat, 1));
-    QApplication::processEvents();
-    EXPECT_EQ(chart.ArvoTekstit().value(23), chart.chart()->locale().toString(16.67));
-    EXPECT_TRUE(chart.ArvotPystyssa());
-    const auto* axis = qobject_cast<const QValueAxis*>(chart.chart()->axes(Qt::Vertical).value(0));
-    ASSERT_TRUE(axis);
-    const double room =
-        (axis->max() - 16.67) / (axis->max() - axis->min()) * chart.chart()->plotArea().height();
-    EXPECT_GE(room, chart.fontMetrics().horizontalAdvance("16.67") * 0.6);
+    for (const double highest : {16.67, 9.83, 19.99, 4.44}) {
+        Tilasto hours;
+        for (int hour = 0; hour < 24; ++hour)
+            hours.rivit.append({QString::number(hour), hour == 23 ? highest : 1.17, 1, 1});
+        chart.Piirra(hours, asked(Kalastusajat, 1));
+        QApplication::processEvents();
+        const QString text = chart.chart()->locale().toString(highest);
+        EXPECT_EQ(chart.ArvoTekstit().value(23), text);
+        EXPECT_TRUE(chart.ArvotPystyssa()) << highest;
+
+        const auto* axis = qobject_cast<const QValueAxis*>(chart.chart()->axes(Qt::Vertical).value(0));
+        const auto* bars = qobject_cast<const QBarSeries*>(chart.chart()->series().value(0));
+        ASSERT_TRUE(axis && bars);
+        const double room =
+            (axis->max() - highest) / (axis->max() - axis->min()) * chart.chart()->plotArea().height();
+        EXPECT_GE(room, QFontMetrics(bars->barSets()[0]->labelFont()).horizontalAdvance(text)) << highest;
+    }
 
     chart.Piirra(named({"Kotijärvi", "Kotilampi"}), asked(Kalastusajat, 13));
     QApplication::processEvents();
