@@ -9,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
@@ -45,6 +46,18 @@ QGroupBox* Kehys(const QString& nimi, const QString& otsikko, const QWidgetList&
     for (QWidget* kontrolli : kontrollit)
         pino->addWidget(kontrolli);
     return kehys;
+}
+
+/// Tab and Shift+Tab enter the options on the chosen one, from where the arrow keys move the choice.
+void TabValintaan(const QList<QRadioButton*>& vaihtoehdot)
+{
+    const auto siirra = [vaihtoehdot] {
+        for (QRadioButton* vaihtoehto : vaihtoehdot)
+            vaihtoehto->setFocusPolicy(vaihtoehto->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    for (QRadioButton* vaihtoehto : vaihtoehdot)
+        QObject::connect(vaihtoehto, &QRadioButton::toggled, vaihtoehto, siirra);
+    siirra();
 }
 
 /// A written page, upright or on its side.
@@ -90,7 +103,6 @@ TulostusSivu::TulostusSivu(Yhteiset& yhteiset, QWidget* parent) : QWidget(parent
     m_txtP->setAcceptRichText(false);
     m_txtP->setTabChangesFocus(true);
     pino->addWidget(m_txtP, 1);
-    setFocusProxy(m_txtP);
 
     yhteiset.Kytke(m_fraKentat, &Sarakevalinnat::Muuttui, this, &TulostusSivu::PaivitaRaportti);
     yhteiset.Kytke(m_txtP->document(), &QTextDocument::modificationChanged, this, &TulostusSivu::NaytaTila);
@@ -113,7 +125,9 @@ QGroupBox* TulostusSivu::TeeKohde()
 {
     m_paperille = control<QRadioButton>("OptKohde0", {}, "Paperille");
     m_paperille->setChecked(true);
-    return Kehys("Frame2", " Kohde ", {m_paperille, control<QRadioButton>("OptKohde1", {}, "Tiedostoon")});
+    auto* tiedostoon = control<QRadioButton>("OptKohde1", {}, "Tiedostoon");
+    TabValintaan({m_paperille, tiedostoon});
+    return Kehys("Frame2", " Kohde ", {m_paperille, tiedostoon});
 }
 
 QGroupBox* TulostusSivu::TeeSuunta()
@@ -123,11 +137,14 @@ QGroupBox* TulostusSivu::TeeSuunta()
     m_pysty->setChecked(true);
     m_yhteiset.Kytke(m_pysty, &QRadioButton::toggled, this, &TulostusSivu::optAsento_Click);
 
+    auto* vaaka = control<QRadioButton>("optAsento1", {}, "Vaaka");
+    TabValintaan({m_pysty, vaaka});
+
     auto* kehys = control<QGroupBox>("Frame1", {}, " Suunta ");
     auto* ruudukko = new QGridLayout(kehys);
     ruudukko->addWidget(m_suunnanKuva, 0, 0, 2, 1);
     ruudukko->addWidget(m_pysty, 0, 1);
-    ruudukko->addWidget(control<QRadioButton>("optAsento1", {}, "Vaaka"), 1, 1);
+    ruudukko->addWidget(vaaka, 1, 1);
     ruudukko->setColumnStretch(1, 1);
     return kehys;
 }
@@ -159,6 +176,11 @@ QGroupBox* TulostusSivu::TeeMuotoilu()
     m_yhteiset.Kytke(m_chkRivitys, &QCheckBox::toggled, this, &TulostusSivu::PaivitaRaportti);
     m_yhteiset.Kytke(m_chkPaperinKokoinen, &QCheckBox::toggled, this, &TulostusSivu::ResaizaaRaportit);
     return Kehys("Frame4", " Muotoilu ", {m_chkRivitys, m_chkPaperinKokoinen});
+}
+
+void TulostusSivu::focusInEvent(QFocusEvent* tapahtuma)
+{
+    m_txtP->setFocus(tapahtuma->reason());
 }
 
 void TulostusSivu::Alku(Raportti raportti)

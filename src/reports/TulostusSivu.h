@@ -30,6 +30,11 @@ public:
     /// Prints the preview or saves it as text, as the chosen destination says.
     void TulostaValittu();
 
+protected:
+    /// The page itself is no stop of Tab, so that Tab goes from the tab strip through the options and on to
+    /// the preview. The focus that the page is given when it is opened goes to the preview.
+    void focusInEvent(QFocusEvent* tapahtuma) override;
+
 private:
     QGroupBox* TeeIlmoitus();
     QGroupBox* TeeKohde();

@@ -113,8 +113,8 @@ echo "A search, saved as a report"
 # The numbers went to the printing tab, and the search tab is the one before it.
 press ctrl+shift+Tab ctrl+p
 # The focus is in the preview. Back from it come the two formatting boxes, the two text settings, the
-# orientation, and then paper or file, which comes in on file.
-press shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+# orientation, and then paper or file, which comes in on the chosen paper; Down chooses file.
+press shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Down
 open "Tallenna nimellä" ctrl+p
 enter "$report"
 back_in_browser

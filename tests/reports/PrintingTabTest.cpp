@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QPrinter>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -223,6 +225,68 @@ TEST_F(PrintingTabTest, ChartIsPrintedOnOnePageAndSavedAsBitmap)
     TallennaKuva(shared, QImage());
     EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Taulukossa ei ole tulostettavia tietoja..!"));
     EXPECT_EQ(dialogs.fileRequests.size(), 1);
+}
+
+TEST_F(PrintingTabTest, TabGoesThroughTheOptionsInTheirOrderAndOnToThePreview)
+{
+    // Behind a tab strip, as in the browser, for the page is then not a window of its own.
+    QTabWidget window;
+    window.addTab(new QWidget, "Haku");
+    auto* page = new TulostusSivu(shared);
+    window.addTab(page, "Tulostus");
+    showActive(window);
+    window.setCurrentWidget(page);
+    Result rows({"Avain", "Kala", "Viehe"});
+    rows.append({1, "Särki", "Ahti"});
+    page->Alku({Raporttityyppi::Haku, rows, "Otsikko\r\n", 6, "Haku.txt"});
+
+    page->setFocus();
+    EXPECT_EQ(focusName(), "txtP");
+    const QStringList order{"VSSize1",    "chkFld1",    "VSSize2", "chkFld2",    "OptKohde0",
+                            "optAsento0", "VSFontSize", "VSVali",  "chkRivitys", "chkPaperinKokoinen",
+                            "txtP"};
+    window.tabBar()->setFocus();
+    QStringList stops;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        type("\t");
+        stops << focusName();
+    }
+    EXPECT_EQ(stops, order);
+
+    stops.clear();
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        stops.prepend(focusName());
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    EXPECT_EQ(stops, order);
+    EXPECT_EQ(focusName(), "qt_tabwidget_tabbar");
+}
+
+TEST_F(PrintingTabTest, KeysEnterAChoiceOnTheChosenOptionAndArrowsMoveIt)
+{
+    child(tab, "VSFontSize").setFocus();
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusName(), "optAsento0");
+    press(Qt::Key_Down);
+    EXPECT_EQ(focusName(), "optAsento1");
+    EXPECT_TRUE(child<QAbstractButton>(tab, "optAsento1").isChecked());
+
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusName(), "OptKohde0");
+    press(Qt::Key_Down);
+    EXPECT_TRUE(child<QAbstractButton>(tab, "OptKohde1").isChecked());
+    type("\t");
+    EXPECT_EQ(focusName(), "optAsento1");
+
+    // A choice made without the focus is where the keys come in next.
+    toggle("optAsento0");
+    child(tab, "VSFontSize").setFocus();
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusName(), "optAsento0");
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusName(), "OptKohde1");
+    tab.TulostaValittu();
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Valitse ensin taulukko jonka tiedot haluat tallentaa"));
 }
 
 TEST(PagesTest, NothingIsLostAtAnEdgeOrABreak)
