@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QPushButton>
+#include <functional>
 #include <map>
 
 /// A dialog that is filled in from the keyboard: Enter can move from field to field, a field can check itself
@@ -25,14 +26,23 @@ protected:
     /// `nimi` is the object name, under which the placement is kept.
     Lomake(Yhteiset& yhteiset, const QString& nimi, QWidget* parent, Paikka paikka = Paikka::Sijainti);
 
-    /// A push button whose click runs `kasittelija`, a member function of the dialog or any callable.
+    /// A push button whose click runs `kasittelija`, a member function of the dialog or any callable. A click
+    /// that lands after the dialog has closed is dropped: the button's key clicks it only a moment later,
+    /// when the keys typed after it may already have closed the dialog and changed what it showed.
     template <class Dialogi, class Kasittelija>
     static QPushButton* Nappi(Dialogi* dialogi, const QString& nimi, const QString& teksti,
                               const QString& vihje, Kasittelija kasittelija)
     {
-        auto* nappi = control<QPushButton>(nimi, vihje, teksti);
-        dialogi->m_yhteiset.Kytke(nappi, &QPushButton::clicked, dialogi, kasittelija);
-        return nappi;
+        if constexpr (std::is_member_function_pointer_v<Kasittelija>) {
+            return Nappi(dialogi, nimi, teksti, vihje, std::bind_front(kasittelija, dialogi));
+        } else {
+            auto* nappi = control<QPushButton>(nimi, vihje, teksti);
+            dialogi->m_yhteiset.Kytke(nappi, &QPushButton::clicked, dialogi, [dialogi, kasittelija] {
+                if (dialogi->isVisible())
+                    kasittelija();
+            });
+            return nappi;
+        }
     }
 
     /// Leaves the title bar without a close box.

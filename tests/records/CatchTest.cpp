@@ -4,6 +4,7 @@
 #include "support/Widgets.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -235,6 +236,34 @@ TEST_F(CatchDialogTest, AnEditOfARowThatIsGoneStaysOpen)
     save();
     EXPECT_THAT(dialogs.takeTexts(), ElementsAre(HasText("ei löydykään enää kannasta?")));
     EXPECT_TRUE(form.isVisible());
+    EXPECT_THAT(saved, IsEmpty());
+}
+
+// Alt+T clicks Tallenna only a moment after the key; Esc typed at once has closed the dialog by then.
+TEST_F(CatchDialogTest, ASaveByItsKeyIsDroppedWhenTheDialogClosesBeforeItLands)
+{
+    const QPushButton& button = child<QPushButton>(form, "CmdTallenna");
+    const auto saveAndClose = [&] {
+        QTest::keyClick(&form, Qt::Key_T, Qt::AltModifier);
+        ASSERT_TRUE(button.isDown());
+        type("\033");
+        ASSERT_FALSE(form.isVisible());
+    };
+    const auto awaitTheClick = [&] { ASSERT_TRUE(QTest::qWaitFor([&] { return !button.isDown(); })); };
+
+    edit({{"Paino", 800}});
+    saveAndClose();
+    CEditT::Poista(db, 1);
+    awaitTheClick();
+    EXPECT_THAT(dialogs.takeTexts(), IsEmpty());
+
+    openNew();
+    type("0730\nk\nv\n");
+    dialogs.answers = {Answer::No};
+    saveAndClose();
+    awaitTheClick();
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Haluatko tallentaa muutokset?"));
+    EXPECT_THAT(catches(), IsEmpty());
     EXPECT_THAT(saved, IsEmpty());
 }
 
