@@ -122,6 +122,7 @@ void RandomUser::runProgram()
     frmMain window(shared);
     m_window = &window;
     QEventLoop program;
+    m_programLevel = QThread::currentThread()->loopLevel() + 1;
     connect(&window, &frmMain::Suljettu, &program, &QEventLoop::quit);
     connect(&window, &frmMain::LopetaHeti, &program, &QEventLoop::quit);
     QTimer::singleShot(0, &window, [&] {
@@ -145,6 +146,11 @@ void RandomUser::takeTurn()
     QWidget* front = QApplication::activePopupWidget();
     if (!front)
         front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : m_window;
+    // A dialog that has just closed still runs its loop until the code that opened it goes on, and a
+    // person could not reach the main window in between.
+    if (front == m_window && level > m_programLevel && ++m_waitedTurns < 1000)
+        return;
+    m_waitedTurns = 0;
     if (!front->isVisible())
         return;
     if (m_stepsLeft-- > 0) {

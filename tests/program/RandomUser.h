@@ -53,5 +53,7 @@ private:
     frmMain* m_window = nullptr;
     int m_stepsLeft = 0;
     int m_stepsTaken = 0;
-    int m_busyLevel = 0; ///< the event loop in which a step is under way
+    int m_busyLevel = 0;    ///< the event loop in which a step is under way
+    int m_programLevel = 0; ///< the event loop of the main window, with no dialog's loop above it
+    int m_waitedTurns = 0;  ///< turns passed over in a row while a closed dialog's loop ends
 };
