@@ -15,8 +15,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QScrollBar>
 
 namespace {
 
@@ -67,34 +65,37 @@ void Lihavoi(QButtonGroup& ryhma, int id, bool lihava = true)
 TilastotSivu::TilastotSivu(Yhteiset& yhteiset, QWidget* parent) : Sivu(yhteiset, parent), m_chart(new CChart)
 {
     setObjectName("TilastotSivu");
-    auto* vasen = new QVBoxLayout;
-    vasen->setSpacing(toPixels(90));
-    vasen->addLayout(TeeKriteerit());
-    vasen->addWidget(m_frameOL = TeeRyhma("FrameOL", " x-akselille ", m_olosuhteet, "OptionOl", 6, m_cmbOL));
-    vasen->addWidget(m_frameTap =
-                         TeeRyhma("FrameTap", " y-akselille ", m_ominaisuudet, "OptionTap", 4, m_cmbTap));
-    vasen->addStretch();
+    m_frameOL = TeeRyhma("FrameOL", " x-akselille ", m_olosuhteet, "OptionOl", 6, m_cmbOL);
+    m_frameTap = TeeRyhma("FrameTap", " y-akselille ", m_ominaisuudet, "OptionTap", 4, m_cmbTap);
 
-    // The options scroll in a window too low for them, so that the tab is no higher than the others.
-    auto* valinnat = new QWidget;
-    valinnat->setLayout(vasen);
-    vasen->setContentsMargins({});
-    valinnat->installEventFilter(this);
-    m_vieritys = new QScrollArea;
-    m_vieritys->setWidget(valinnat);
-    m_vieritys->setWidgetResizable(true);
-    m_vieritys->setFrameShape(QFrame::NoFrame);
-    m_vieritys->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_vieritys->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    // The conditions keep at least their designed width, so that a caption that grows with a chosen value
+    // seldom moves the groups beside them.
+    m_frameOL->setMinimumWidth(toPixels(4620));
+    m_frameOL->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    auto* alue = new QHBoxLayout;
-    alue->setSpacing(toPixels(90));
-    alue->addWidget(m_vieritys);
-    alue->addWidget(m_chart, 1);
+    // The attributes, and the criteria under them, reach the tab's right edge; the attributes' columns are
+    // as wide as the conditions' beside them.
+    auto* ominaisuudet = static_cast<QGridLayout*>(m_frameTap->layout());
+    for (const int sarake : {0, 1})
+        ominaisuudet->setColumnMinimumWidth(sarake, toPixels(2250));
+    ominaisuudet->setColumnStretch(2, 1);
+    auto* oikea = new QVBoxLayout;
+    oikea->setSpacing(toPixels(60));
+    oikea->addWidget(m_frameTap);
+    oikea->addWidget(TeeKriteerit());
+    oikea->addStretch();
 
+    auto* ryhmat = new QHBoxLayout;
+    ryhmat->setSpacing(toPixels(90));
+    ryhmat->addWidget(m_frameOL, 0, Qt::AlignTop);
+    ryhmat->addLayout(oikea, 1);
+
+    // The chart lies across the tab under the groups and takes the height that they leave.
+    m_chart->setMinimumHeight(toPixels(1500));
     auto* asettelu = Tiivis(new QVBoxLayout(this));
     asettelu->addLayout(TeeLajit());
-    asettelu->addLayout(alue, 1);
+    asettelu->addLayout(ryhmat);
+    asettelu->addWidget(m_chart, 1);
 
     yhteiset.Kytke(&m_lajit, &QButtonGroup::idClicked, this, &TilastotSivu::OptionT_Click);
     yhteiset.Kytke(&m_olosuhteet, &QButtonGroup::idClicked, this, &TilastotSivu::OptionOl_MouseDown);
@@ -131,16 +132,19 @@ QLayout* TilastotSivu::TeeLajit()
     return rivi;
 }
 
-QLayout* TilastotSivu::TeeKriteerit()
+QGroupBox* TilastotSivu::TeeKriteerit()
 {
-    auto* ruudukko = new QGridLayout;
-    ruudukko->setSpacing(toPixels(60));
+    auto* kehys = control<QGroupBox>("FrameTKriteerit");
+    auto* ruudukko = Tiivis(new QGridLayout(kehys));
+    ruudukko->setVerticalSpacing(0);
+    ruudukko->setHorizontalSpacing(toPixels(120));
+    int sarake = 0;
     const auto lisaa = [&](const QString& nimi, QLabel* otsikko, std::function<Lista()> haeRivit) {
         auto* lista = control<Kriteerilista>(nimi, {}, m_yhteiset, std::move(haeRivit));
         lista->setFont(designFont(8));
-        const int rivi = ruudukko->rowCount();
-        ruudukko->addWidget(otsikko, rivi, 0, Qt::AlignRight);
-        ruudukko->addWidget(lista, rivi, 1);
+        lista->setMinimumWidth(toPixels(1800));
+        ruudukko->addWidget(otsikko, 0, sarake);
+        ruudukko->addWidget(lista, 1, sarake++);
         return lista;
     };
     const Database& kanta = m_yhteiset.Tietokanta;
@@ -152,8 +156,8 @@ QLayout* TilastotSivu::TeeKriteerit()
     m_kala = lisaa("cmbKala", m_lblKala, [&kanta] { return HaeLista(kanta, Taulu::Kalat); });
     m_vesisto->setDroppedWidth(200);
     m_kala->setDroppedWidth(200);
-    ruudukko->setColumnStretch(1, 1);
-    return ruudukko;
+    ruudukko->setColumnStretch(sarake, 1);
+    return kehys;
 }
 
 QGroupBox* TilastotSivu::TeeRyhma(const QString& nimi, const QString& otsikko, QButtonGroup& ryhma,
@@ -239,12 +243,6 @@ void TilastotSivu::TallennaKuva()
 /// A click on a group beside its options closes the value pickers.
 bool TilastotSivu::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
-    // The options are as wide as their captions, which grow with a chosen value.
-    if (m_vieritys && kohde == m_vieritys->widget() && tapahtuma->type() == QEvent::LayoutRequest) {
-        const QScrollBar* palkki = m_vieritys->verticalScrollBar();
-        m_vieritys->setFixedWidth(m_vieritys->widget()->minimumSizeHint().width() +
-                                  (palkki->isVisible() ? palkki->sizeHint().width() : 0));
-    }
     if (tapahtuma->type() == QEvent::MouseButtonPress && (kohde == m_frameOL || kohde == m_frameTap))
         PiilotaArvoValitsimet();
     return Sivu::eventFilter(kohde, tapahtuma);

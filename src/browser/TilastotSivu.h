@@ -10,7 +10,6 @@ class FrmChartInfo;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
-class QScrollArea;
 
 /// The statistics tab: the kind of statistic, the condition and the attribute that form or filter its bars,
 /// the criteria, and the chart. Each choice of the user computes the statistic once and draws it.
@@ -45,7 +44,7 @@ protected:
 
 private:
     QLayout* TeeLajit();
-    QLayout* TeeKriteerit();
+    QGroupBox* TeeKriteerit();
     QGroupBox* TeeRyhma(const QString& nimi, const QString& otsikko, QButtonGroup& ryhma,
                         const QString& valinnat, int sarakkeessa, ComboBox*& valitsin);
 
@@ -84,7 +83,6 @@ private:
     Kriteerilista* m_vesisto;
     Kriteerilista* m_kala;
     QLabel* m_lblKala;
-    QScrollArea* m_vieritys = nullptr;
     CChart* m_chart;
     FrmChartInfo* m_info = nullptr;
 };

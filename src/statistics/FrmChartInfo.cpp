@@ -15,19 +15,21 @@
 
 namespace {
 
-/// A panel of the window's background colour with a single border, for one of the texts.
+/// A panel of the window's background colour with a single border, at its designed size, for one of the
+/// texts.
 QFrame* Paneeli(QLabel* teksti, int leveys, int korkeus)
 {
     auto* paneeli = new QFrame;
     paneeli->setFrameShape(QFrame::Box);
     paneeli->setBackgroundRole(QPalette::Base);
     paneeli->setAutoFillBackground(true);
-    paneeli->setMinimumSize(toPixels(leveys), toPixels(korkeus));
+    paneeli->setFixedSize(toPixels(leveys), toPixels(korkeus));
     teksti->setFont(designFont(9));
     teksti->setWordWrap(true);
     teksti->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    teksti->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* asettelu = new QVBoxLayout(paneeli);
-    asettelu->setContentsMargins(toPixels(150), toPixels(90), toPixels(150), toPixels(90));
+    asettelu->setContentsMargins(toPixels(150), toPixels(90), toPixels(90), toPixels(60));
     asettelu->addWidget(teksti);
     return paneeli;
 }
@@ -76,25 +78,25 @@ FrmChartInfo::FrmChartInfo(Registry& rekisteri, QWidget* parent)
 
     auto* sulje = control<QPushButton>("cmdSulje", {}, "Sulje");
     sulje->setFont(designFont(8.25, QFont::Bold));
-    sulje->setMinimumSize(toPixels(3156), toPixels(408));
+    sulje->setFixedSize(toPixels(3156), toPixels(408));
     sulje->setAutoDefault(false);
     connect(sulje, &QPushButton::clicked, this, &FrmChartInfo::reject);
 
+    // The form keeps its designed size whatever the texts: they wrap within their panels.
     auto* kehys = new QFrame;
     kehys->setFrameShape(QFrame::StyledPanel);
     auto* asettelu = new QGridLayout(kehys);
-    asettelu->setContentsMargins(toPixels(60), toPixels(60), toPixels(60), toPixels(60));
-    asettelu->setSpacing(toPixels(90));
-    asettelu->addWidget(Paneeli(m_selitys, 3180, 3045), 0, 0, 2, 1);
-    asettelu->addWidget(Paneeli(m_tiedot, 3165, 2670), 0, 1);
-    asettelu->addWidget(sulje, 1, 1, Qt::AlignBottom);
-    asettelu->setColumnStretch(0, 1);
-    asettelu->setColumnStretch(1, 1);
+    asettelu->setContentsMargins(toPixels(120), toPixels(120), toPixels(120), toPixels(60));
+    asettelu->setHorizontalSpacing(toPixels(90));
+    asettelu->setVerticalSpacing(toPixels(36));
+    asettelu->addWidget(Paneeli(m_selitys, 3180, 3045), 0, 0, 2, 1, Qt::AlignVCenter);
+    asettelu->addWidget(Paneeli(m_tiedot, 3165, 2670), 0, 1, Qt::AlignTop);
+    asettelu->addWidget(sulje, 1, 1, Qt::AlignRight | Qt::AlignBottom);
 
     auto* ulko = new QVBoxLayout(this);
-    ulko->setContentsMargins(toPixels(72), toPixels(36), toPixels(72), toPixels(72));
+    ulko->setContentsMargins(toPixels(72), 0, toPixels(78), toPixels(81));
     ulko->addWidget(kehys);
-    ulko->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedSize(toPixels(6840), toPixels(3405));
 }
 
 void FrmChartInfo::Alku(const Database& kanta, const Tilasto& tilasto, const Tilastovalinta& valinta,

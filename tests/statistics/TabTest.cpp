@@ -1,8 +1,10 @@
 #include "browser/TilastotSivu.h"
+#include "platform/Twips.h"
 #include "statistics/StatisticsTest.h"
 #include "support/Widgets.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalSpy>
@@ -210,6 +212,60 @@ TEST_F(TabTest, AnEmptyStatisticIsNeitherTabledNorSaved)
     ASSERT_TRUE(report);
     EXPECT_EQ(report->ulottuvuus, "Kellonaika");
     EXPECT_EQ(report->RS.rowCount(), 24);
+}
+
+TEST_F(TabTest, TheGroupsStandSideBySideAboveAChartAcrossTheTab)
+{
+    const QStringList names = {"FrameOL", "FrameTap", "FrameTKriteerit", "Chart"};
+    const auto places = [&] {
+        QList<QRect> places;
+        for (const QString& name : names)
+            places << child<QWidget>(tab, name).geometry();
+        return places;
+    };
+    const QList<QRect> before = places();
+    const auto [conditions, attributes, criteria, chart] =
+        std::tuple(before[0], before[1], before[2], before[3]);
+    EXPECT_LT(conditions.right(), attributes.left());
+    EXPECT_EQ(conditions.top(), attributes.top());
+    EXPECT_GT(criteria.top(), attributes.bottom());
+    EXPECT_EQ(criteria.left(), attributes.left());
+    EXPECT_EQ(criteria.right(), attributes.right());
+    EXPECT_GT(chart.top(), std::max(conditions.bottom(), criteria.bottom()));
+    EXPECT_EQ(chart.left(), conditions.left());
+    EXPECT_EQ(chart.right(), criteria.right());
+    EXPECT_GE(chart.width(), tab.width() - toPixels(180));
+
+    // A caption that grows with a chosen value moves nothing.
+    push("OptionT3");
+    ASSERT_EQ(caption("OptionOl1"), "Viikonpäivä (Maanant)");
+    EXPECT_EQ(places(), before);
+}
+
+/// The weekdays' labels are cut only when the chart across the tab has no room for them.
+TEST_F(TabTest, TheLabelsHaveTheRoomOfTheChartsWidth)
+{
+    push("OptionOl1");
+    tab.resize(850, 600);
+    QApplication::processEvents();
+    EXPECT_THAT(labels(), ElementsAre("Maanantai", "Tiistai", "Keskiviikko", "Torstai", "Perjantai",
+                                      "Lauantai", "Sunnuntai"));
+    tab.resize(500, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(labels()[2].back(), '.');
+}
+
+/// The explanation keeps its designed size whatever the kind and its texts.
+TEST_F(TabTest, TheExplanationHasItsDesignedSize)
+{
+    const QSize designed(toPixels(6840), toPixels(3405));
+    for (const QString& kind : {"OptionT1", "OptionT2", "OptionT3", "OptionT0"}) {
+        push(kind);
+        emit tab.Kaavio().Klikattu(0);
+        const auto& info = child<QDialog>(tab, "FrmChartInfo");
+        EXPECT_EQ(info.size(), designed) << kind.toStdString();
+        EXPECT_GE(child<QLabel>(info, "lblData").parentWidget()->width(), toPixels(3165));
+    }
 }
 
 /// Each computation writes the status texts once.
