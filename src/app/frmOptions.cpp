@@ -114,9 +114,9 @@ QLayout* frmOptions::Napit()
     m_hyvaksy = control<QPushButton>("cmdHyvaksy", {}, "&Hyväksy");
     cmdOK->setDefault(true);
     m_hyvaksy->setEnabled(false);
-    connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
-    connect(cmdPeruuta, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_hyvaksy, &QPushButton::clicked, this, &frmOptions::KaytaAsetukset);
+    connect(cmdOK, &QPushButton::clicked, this, whileOpen(this, [this] { cmdOK_Click(); }));
+    connect(cmdPeruuta, &QPushButton::clicked, this, whileOpen(this, [this] { reject(); }));
+    connect(m_hyvaksy, &QPushButton::clicked, this, whileOpen(this, [this] { KaytaAsetukset(); }));
 
     auto* rivi = new QHBoxLayout;
     rivi->addStretch();

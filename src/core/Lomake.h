@@ -26,9 +26,8 @@ protected:
     /// `nimi` is the object name, under which the placement is kept.
     Lomake(Yhteiset& yhteiset, const QString& nimi, QWidget* parent, Paikka paikka = Paikka::Sijainti);
 
-    /// A push button whose click runs `kasittelija`, a member function of the dialog or any callable. A click
-    /// that lands after the dialog has closed is dropped: the button's key clicks it only a moment later,
-    /// when the keys typed after it may already have closed the dialog and changed what it showed.
+    /// A push button whose click runs `kasittelija`, a member function of the dialog or any callable, while
+    /// the dialog is open (whileOpen()).
     template <class Dialogi, class Kasittelija>
     static QPushButton* Nappi(Dialogi* dialogi, const QString& nimi, const QString& teksti,
                               const QString& vihje, Kasittelija kasittelija)
@@ -37,10 +36,7 @@ protected:
             return Nappi(dialogi, nimi, teksti, vihje, std::bind_front(kasittelija, dialogi));
         } else {
             auto* nappi = control<QPushButton>(nimi, vihje, teksti);
-            dialogi->m_yhteiset.Kytke(nappi, &QPushButton::clicked, dialogi, [dialogi, kasittelija] {
-                if (dialogi->isVisible())
-                    kasittelija();
-            });
+            dialogi->m_yhteiset.Kytke(nappi, &QPushButton::clicked, dialogi, whileOpen(dialogi, kasittelija));
             return nappi;
         }
     }

@@ -39,6 +39,18 @@ void filterKeys(QWidget& widget, std::function<bool(const QKeyEvent&)> handler);
 
 bool isEnter(const QKeyEvent& key);
 
+/// `handler` for a button of `dialog`, which drops a click that lands after the dialog has closed. A button's
+/// access key clicks it only a moment after the key, when the keys typed after it may already have closed the
+/// dialog; the late click must not then do what the user has just declined.
+template <class Handler>
+auto whileOpen(const QWidget* dialog, Handler handler)
+{
+    return [dialog, handler = std::move(handler)] {
+        if (dialog->isVisible())
+            handler();
+    };
+}
+
 /// From now on, a modal dialog that closes while it is active hands the activation on to the window that it
 /// leaves in front. A window manager can leave none active when a message box and the dialog under it close
 /// at once, and the keys then go nowhere.

@@ -5,8 +5,12 @@
 #include "browser/frmTab.h"
 #include "platform/Files.h"
 
+#include <QClipboard>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QTextEdit>
 #include <QTimer>
 
 using testing::ElementsAre;
@@ -79,6 +83,77 @@ TEST_F(CommandsTest, ALookupValueIsAddedOnlyFromItsTab)
     EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Valitse ensin Oheistiedot-välilehti, ja sen jälkeen \n"
                                                  "aiheryhmä johon haluat lisätä uuden tiedon."));
     EXPECT_EQ(window->Selain()->NykyinenValilehti(), Valilehti::Tilastot);
+}
+
+// Qt lets a focused control's own use of a key go before the window's shortcuts.
+TEST_F(CommandsTest, NoControlOfAnyTabKeepsAMenuKeyFromItsItem)
+{
+    addCatch(addTrip("05.06.2000 06:30", "05.06.2000 11:30"));
+    start();
+    command("mnuTulosta"); // the printing tab then shows its column controls too
+    QStringList claimed;
+    for (int tab = 1; tab <= 6; ++tab) {
+        window->Selain()->ValitseValilehti(Valilehti(tab));
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus)
+                continue;
+            for (const QAction* menuItem : window->menuBar()->findChildren<QAction*>()) {
+                if (!menuItem->isEnabled() || menuItem->shortcut().isEmpty())
+                    continue;
+                const QKeyCombination key = menuItem->shortcut()[0];
+                QKeyEvent override(QEvent::ShortcutOverride, key.key(), key.keyboardModifiers());
+                QApplication::sendEvent(control, &override);
+                if (override.isAccepted())
+                    claimed << QString("%1 %2 %3")
+                                   .arg(tab)
+                                   .arg(control->objectName(), menuItem->shortcut().toString());
+            }
+        }
+    }
+    EXPECT_THAT(claimed, IsEmpty());
+}
+
+TEST_F(CommandsTest, OnThePrintingTabCtrlAOpensALogbookAndOtherKeysKeepEditing)
+{
+    addCatch(addTrip("05.06.2000 06:30", "05.06.2000 11:30"));
+    start();
+    command("mnuTulosta");
+    const auto opened = [&] {
+        const bool asked =
+            dialogs.fileRequests.size() == 1 && dialogs.fileRequests[0].title == "Käytettävä tietokanta";
+        dialogs.fileRequests.clear();
+        return asked;
+    };
+
+    auto& preview = child<QTextEdit>(*window, "txtP");
+    preview.setFocus();
+    press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(opened());
+    EXPECT_FALSE(preview.textCursor().hasSelection());
+    expectOpen(logbook);
+    press(Qt::Key_End, Qt::ShiftModifier);
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), preview.toPlainText().section('\n', 0, 0));
+
+    auto& gap = child<QSpinBox>(*window, "VSVali");
+    const int wide = gap.value() + 1;
+    gap.setFocus();
+    press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(opened());
+    press(Qt::Key_Up);
+    EXPECT_EQ(gap.value(), wide);
+    press(Qt::Key_Backspace);
+    type("5");
+    EXPECT_EQ(gap.value(), 5);
+
+    // A dialog over the window keeps the key for its own boxes.
+    inDialog([&] { press(Qt::Key_F3); },
+             [&](QDialog& dialog) {
+                 type("05062000");
+                 press(Qt::Key_A, Qt::ControlModifier);
+                 EXPECT_EQ(child<QLineEdit>(dialog, "MaskPvm").selectedText(), "05.06.2000");
+             });
+    EXPECT_FALSE(opened());
 }
 
 TEST_F(CommandsTest, FindingATripByDate)

@@ -3,6 +3,7 @@
 #include "support/Widgets.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
@@ -65,6 +66,40 @@ TEST_F(OptionsTest, CancelKeepsOnlyTheColourAndTheFirstSeparator)
     type("\033");
     EXPECT_EQ(settings, expected);
     EXPECT_EQ(applied, 0);
+}
+
+// A button's key clicks it only a moment later; a key typed at once can close the dialog first. Then what the
+// closing key did stands: Esc applies nothing, and Enter applies and accepts.
+TEST_F(OptionsTest, AClickByAButtonsKeyIsDroppedWhenTheDialogClosesBeforeItLands)
+{
+    const struct {
+        const char* button;
+        Qt::Key key;
+        QString closing;
+        QDialog::DialogCode result;
+        QString secondField;
+    } cases[] = {
+        {"cmdOK", Qt::Key_O, "\033", QDialog::Rejected, ""},
+        {"cmdHyvaksy", Qt::Key_H, "\033", QDialog::Rejected, ""},
+        {"cmdPeruuta", Qt::Key_P, "\n", QDialog::Accepted, "Pituus"},
+    };
+    for (const auto& [name, key, closing, result, secondField] : cases) {
+        settings.VieheenNimeen[1].clear();
+        applied = 0;
+        open();
+        child<QTabWidget>(*dialog, "TabOptions").setCurrentIndex(2); // away from the check box's Alt+H
+        pick("cmbNimi1", "Pituus");
+        const QPushButton& button = child<QPushButton>(*dialog, name);
+        QTest::keyClick(&*dialog, key, Qt::AltModifier);
+        ASSERT_TRUE(button.isDown()) << name;
+        type(closing);
+        ASSERT_FALSE(dialog->isVisible()) << name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !button.isDown(); })) << name;
+
+        EXPECT_EQ(dialog->result(), result) << name;
+        EXPECT_EQ(applied, result == QDialog::Accepted ? 1 : 0) << name;
+        EXPECT_EQ(settings.VieheenNimeen[1], secondField) << name;
+    }
 }
 
 TEST_F(OptionsTest, NoFieldIsInTheLureNameTwice)
