@@ -85,7 +85,8 @@ void ReissutSivu::Avaa()
 std::optional<Raportti> ReissutSivu::TeeRaportti()
 {
     if (const int avain = ValittuAvain())
-        return ReissunRaportti(m_yhteiset.Tietokanta, m_yhteiset.asetukset, avain);
+        return ReissunRaportti(m_yhteiset.Tietokanta, m_yhteiset.asetukset, avain,
+                               m_tapahtumat->Luettelo().Rivit());
     return {};
 }
 
