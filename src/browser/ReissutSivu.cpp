@@ -85,7 +85,8 @@ void ReissutSivu::Avaa()
 std::optional<Raportti> ReissutSivu::TeeRaportti()
 {
     if (const int avain = ValittuAvain())
-        return ReissunRaportti(m_yhteiset.Tietokanta, m_yhteiset.asetukset, avain);
+        return ReissunRaportti(m_yhteiset.Tietokanta, m_yhteiset.asetukset, avain,
+                               m_tapahtumat->Luettelo().Rivit());
     return {};
 }
 
@@ -112,6 +113,7 @@ void ReissutSivu::PoistaReissu()
         return;
 
     const Result& reissut = m_luettelo->Rivit();
+    const bool ainoa = reissut.rowCount() == 1;
     const int seuraava =
         reissu->index() + 1 < reissut.rowCount() ? reissut[reissu->index() + 1]["Avain"].toInt() : 0;
     const int vuosi = yearOf((*reissu)["ReissunAlku"].toDateTime());
@@ -119,8 +121,10 @@ void ReissutSivu::PoistaReissu()
 
     if (std::ranges::count(HaeVuodet(kanta), vuosi, &Listarivi::id) == 0)
         TaytaVuodet();
+    // The trip that followed is selected, or else the last one; but when the deleted trip was all that the
+    // list held, the newest year is listed afresh from its first trip.
     NaytaLuettelo(seuraava);
-    if (ValittuAvain() != seuraava)
+    if (!ainoa && ValittuAvain() != seuraava)
         ValitseViimeinen();
     emit ReissutMuuttuivat();
 }

@@ -29,8 +29,8 @@ struct Raportti {
     bool painoina = false; ///< ParhaatVieheet: the catches are grams, not counts
 };
 
-/// The trip with its catches.
-Raportti ReissunRaportti(const Database& kanta, const Asetukset& asetukset, int avain);
+/// The trip with its catches, which are the rows of the catches grid in the order that it shows them.
+Raportti ReissunRaportti(const Database& kanta, const Asetukset& asetukset, int avain, Result tietueet);
 
 Raportti VieheidenRaportti(Result vieheet);
 Raportti OheistietojenRaportti(Taulu taulu, Result arvot);

@@ -102,13 +102,15 @@ void TeeReissuHeader(Raportti& raportti, const Database& kanta, const Asetukset&
 
 } // namespace
 
-Raportti ReissunRaportti(const Database& kanta, const Asetukset& asetukset, int avain)
+Raportti ReissunRaportti(const Database& kanta, const Asetukset& asetukset, int avain, Result tietueet)
 {
     const CReissut reissu = CReissut::Lue(kanta, avain);
     Raportti raportti{.Tyyppi = Raporttityyppi::Reissu,
-                      .RS = CTietueet{kanta, avain}.GetTietueet(asetukset),
+                      .RS = std::move(tietueet),
                       .nimiehdotus = Nimiehdotus("Reissu", reissu.ReissunAlku)};
-    raportti.RS.removeColumn(raportti.RS.column("TietueID"));
+    // After a failed read the grid has no columns at all.
+    if (const int tunniste = raportti.RS.column("TietueID"); tunniste >= 0)
+        raportti.RS.removeColumn(tunniste);
     TeeReissuHeader(raportti, kanta, asetukset, reissu);
     return raportti;
 }

@@ -9,7 +9,6 @@
 #include <QBarSet>
 #include <QKeyEvent>
 #include <QValueAxis>
-#include <cmath>
 
 namespace {
 
@@ -49,9 +48,9 @@ QString Rivinimi(const QString& nimi, int riveja, const Tilastovalinta& valinta)
 }
 
 /// Whole hours, a half going to the even number.
-QString Tunnit(double tunnit)
+QString Tunnit(TarkkaAika aika)
 {
-    return QString::number(qint64(std::nearbyint(tunnit)));
+    return QString::number(std::chrono::round<std::chrono::hours>(aika).count());
 }
 
 /// The share of a total, which reads 100% of nothing.
@@ -109,16 +108,16 @@ QStringList RiviNimet(const Tilasto& tilasto, const Tilastovalinta& valinta, int
 
 std::array<QString, 2> TilaTekstit(const Tilasto& tilasto, const Tilastovalinta& valinta)
 {
-    double tunnit = 0;
+    TarkkaAika tunnit{};
     qint64 saaliit = 0;
     for (const Tilastorivi& rivi : tilasto.rivit) {
-        tunnit += rivi.aika;
+        tunnit += rivi.tarkkaAika;
         saaliit += rivi.saaliit;
     }
-    const double ilmanArvoa = valinta.olosuhde < 6 ? 0 : tilasto.tyhjatAjat;
-    const double kaikki = tunnit + ilmanArvoa;
-    const QString ajat =
-        "  Tunteja: " + Tunnit(tunnit) + "/" + Tunnit(kaikki) + "h ( " + Osuus(tunnit, kaikki) + ")  ";
+    const TarkkaAika ilmanArvoa = valinta.olosuhde < 6 ? TarkkaAika::zero() : tilasto.tyhjatAjat;
+    const TarkkaAika kaikki = tunnit + ilmanArvoa;
+    const QString ajat = "  Tunteja: " + Tunnit(tunnit) + "/" + Tunnit(kaikki) + "h ( " +
+                         Osuus(double(tunnit.count()), double(kaikki.count())) + ")  ";
     const auto luku = [](qint64 maara) { return QString::number(maara); };
 
     switch (valinta.laji) {

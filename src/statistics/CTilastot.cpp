@@ -22,6 +22,7 @@ struct Matka {
     int vapoja;                 ///< a trip without a rod count has one
     std::optional<double> arvo; ///< of the condition's column, when it has one
     double tauot = 0;           ///< hours
+    TarkkaAika tarkatTauot{};   ///< the same exactly
 };
 
 struct Tauko {
@@ -29,9 +30,14 @@ struct Tauko {
     DateTime alku, loppu;
 };
 
+std::chrono::seconds Kesto(DateTime alku, DateTime loppu)
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(loppu - alku);
+}
+
 double Tunnit(DateTime alku, DateTime loppu)
 {
-    return double(std::chrono::duration_cast<std::chrono::seconds>(loppu - alku).count()) / 3600;
+    return double(Kesto(alku, loppu).count()) / 3600;
 }
 
 /// The moon's age in whole days, 0 to 30: the minutes to the full moon of 22.12.1999 12:00, the remainder of
@@ -123,6 +129,9 @@ struct Ajat {
     double vapaKesto = 0;
     double tauot = 0;
     double vapaTauot = 0;
+    // kesto and tauot exactly
+    TarkkaAika tarkkaKesto{};
+    TarkkaAika tarkatTauot{};
 
     void Lisaa(const Matka& matka)
     {
@@ -131,15 +140,22 @@ struct Ajat {
         vapaKesto += kesto * matka.vapoja;
         tauot += matka.tauot;
         vapaTauot += matka.tauot * matka.vapoja;
+        tarkkaKesto += Kesto(matka.alku, matka.loppu);
+        tarkatTauot += matka.tarkatTauot;
     }
+
+    TarkkaAika TarkkaAikaIlmanTaukoja() const { return tarkkaKesto - tarkatTauot; }
 
     /// A bin whose breaks use up its trips keeps half of its time.
     void Vie(Tilastorivi& rivi, bool puolitus) const
     {
         rivi.aika = kesto - tauot;
         rivi.vapaAika = vapaKesto - vapaTauot;
-        if (puolitus && rivi.aika <= 0)
+        rivi.tarkkaAika = TarkkaAikaIlmanTaukoja();
+        if (puolitus && rivi.tarkkaAika <= TarkkaAika::zero()) {
             rivi.aika = kesto / 2;
+            rivi.tarkkaAika = tarkkaKesto / 2;
+        }
         if (puolitus && rivi.vapaAika <= 0)
             rivi.vapaAika = vapaKesto / 2;
     }
@@ -312,6 +328,7 @@ Matkat Laskenta::HaeMatkat() const
         if (const int paikka = matkat.Paikka(tauot.integer(0)); paikka >= 0) {
             const Tauko tauko{paikka, tauot.value(1).toDateTime(), tauot.value(2).toDateTime()};
             matkat.matkat[tauko.matka].tauot += Tunnit(tauko.alku, tauko.loppu);
+            matkat.matkat[tauko.matka].tarkatTauot += Kesto(tauko.alku, tauko.loppu);
             matkat.tauot.push_back(tauko);
         }
     }
@@ -451,6 +468,7 @@ QList<Tilastorivi> Laskenta::LaskeAjat(Tilasto& tilasto, const Matkat& matkat,
             bin.Vie(ika, true);
             rivit[0].aika += ika.aika;
             rivit[0].vapaAika += ika.vapaAika;
+            rivit[0].tarkkaAika += ika.tarkkaAika;
         } else {
             bin.Vie(rivit[paikka->second], true);
         }
@@ -459,7 +477,7 @@ QList<Tilastorivi> Laskenta::LaskeAjat(Tilasto& tilasto, const Matkat& matkat,
         rivit.append({"Yksin"});
         ilmanArvoa->Vie(rivit.last(), false);
     } else if (ilmanArvoa) {
-        tilasto.tyhjatAjat = ilmanArvoa->kesto - ilmanArvoa->tauot;
+        tilasto.tyhjatAjat = ilmanArvoa->TarkkaAikaIlmanTaukoja();
     }
 
     // Without trips the weekdays, months, moon ages and companions leave the chart its bars, and the other
@@ -482,6 +500,7 @@ void Laskenta::LaskeKellonaikaAjat(QList<Tilastorivi>& rivit, const Matkat& matk
     for (int tunti = 0; tunti < 24; ++tunti) {
         rivit[tunti].aika = double(ajat.Minuutit(tunti) - tauot.Minuutit(tunti)) / 60;
         rivit[tunti].vapaAika = double(ajat.VapaMinuutit(tunti) - tauot.VapaMinuutit(tunti)) / 60;
+        rivit[tunti].tarkkaAika = std::chrono::minutes(ajat.Minuutit(tunti) - tauot.Minuutit(tunti));
     }
 }
 
@@ -589,7 +608,7 @@ void Laskenta::LaskeTapahtumaTilasto(Tilasto& tilasto, const Matkat& matkat) con
     for (const Row rivi : m_kanta.query(
              QString("SELECT %1, %2 FROM %3 ORDER BY %1").arg(kentat.id, kentat.nimi, kentat.taulu))) {
         rivinAvain[rivi[0].toInt64()] = int(tilasto.rivit.size());
-        tilasto.rivit.append({rivi[1].toText(), 1, 0});
+        tilasto.rivit.append({rivi[1].toText(), 1, 0, 0, 1h});
     }
     if (tilasto.rivit.isEmpty()) {
         tilasto.tyhja = tilasto.edellisetPalkit = true;

@@ -2,12 +2,19 @@
 
 #include "statistics/Tilastovalinta.h"
 
+#include <chrono>
+
+/// Fishing time counted without rounding, so that the totals come out exact. Halving a bin's time may leave
+/// half a second.
+using TarkkaAika = std::chrono::duration<qint64, std::ratio<1, 2>>;
+
 /// One bar of a statistic.
 struct Tilastorivi {
     QString nimi;
     double aika = 0;     ///< fishing hours, breaks taken off
     double vapaAika = 0; ///< the same times the rods of each trip
     qint64 saaliit = 0;
+    TarkkaAika tarkkaAika{}; ///< `aika` exactly, which the totals add up
 };
 
 /// A statistic computed. Its rows are the bars in their order.
@@ -21,7 +28,7 @@ struct Tilasto {
     /// it has five.
     bool edellisetPalkit = false;
 
-    double tyhjatAjat = 0;       ///< fishing hours of the trips without a value of the condition
+    TarkkaAika tyhjatAjat{};     ///< fishing time of the trips without a value of the condition
     qint64 tyhjatSaaliit = 0;    ///< catches without a value of the condition, in kind 1
     qint64 liittyvatSaaliit = 0; ///< in kind 3, the catches of the trips that a row could hold
     Tiedontyyppi tiedonTyyppi = Tiedontyyppi::Ajankohta;

@@ -1,12 +1,25 @@
 #include "browser/BrowserTest.h"
 
+#include <QRegularExpression>
 #include <QTextEdit>
+
+using testing::ElementsAre;
 
 namespace {
 
 class PrintCommandTest : public BrowserTest {
 protected:
     QString preview() const { return child<QTextEdit>(*browser, "txtP").toPlainText(); }
+
+    /// The times of the catches in the preview, from its first line to its last.
+    QStringList catchTimes() const
+    {
+        QStringList times;
+        for (const auto& match : QRegularExpression("^(\\d\\d:\\d\\d) ", QRegularExpression::MultilineOption)
+                                     .globalMatch(preview()))
+            times << match.captured(1);
+        return times;
+    }
 };
 
 TEST_F(PrintCommandTest, FirstPreviewsTheTabAndThenSavesThePreview)
@@ -30,6 +43,21 @@ TEST_F(PrintCommandTest, FirstPreviewsTheTabAndThenSavesThePreview)
     browser->TulostaValittu();
     EXPECT_EQ(dialogs.fileRequests.at(0).name, "Reissu050600.txt");
     EXPECT_TRUE(contentsOf(path("reissu.txt")).contains("2450 g\r\n"));
+}
+
+TEST_F(PrintCommandTest, TheTripReportListsTheCatchesInTheOrderOfTheirGrid)
+{
+    const int trip = addTrip("05.06.2000 06:30", "05.06.2000 11:30");
+    for (const auto& [time, grams] : {std::pair{"07:00", 800}, {"08:00", 2450}, {"09:00", 1200}})
+        addCatch(trip, {{"Klo", at(QString("05.06.2000 ") + time)}, {"Paino", grams}});
+    open();
+    browser->TulostaValittu();
+    EXPECT_THAT(catchTimes(), ElementsAre("07:00", "08:00", "09:00"));
+
+    browser->ValitseValilehti(Valilehti::Reissut);
+    clickHeader(grid("GTietueet"), "Paino");
+    browser->TulostaValittu();
+    EXPECT_THAT(catchTimes(), ElementsAre("08:00", "09:00", "07:00"));
 }
 
 } // namespace

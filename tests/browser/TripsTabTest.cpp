@@ -182,7 +182,7 @@ TEST_F(TripsTabTest, FindsTheFirstTripOfADayAndAddsItsYear)
 TEST_F(TripsTabTest, DeletingATripSelectsANeighbour)
 {
     for (const char* day :
-         {"01.06.1998", "01.06.1999", "01.06.2000", "02.06.2000", "03.06.2000", "04.06.2000"})
+         {"01.06.1998", "01.06.1999", "01.06.2000", "02.06.2000", "03.06.2000", "04.06.2000", "02.06.1998"})
         tripOn(day);
     open();
     const QSignalSpy captions(browser.get(), &frmTab::ReissutMuuttuivat);
@@ -193,14 +193,15 @@ TEST_F(TripsTabTest, DeletingATripSelectsANeighbour)
         {3, "[2000] [1999] 1998: 2 3 5: 5"},
         {0, "[2000] 1998: 3 5: 3"},
         {0, "[2000] 1998: 5: 5"},
-        {0, "[1998]: 1: 1"},
+        {0, "[1998]: 1 7: 1"}, // the only trip on show gives way to the newest year's first
+        {0, "[1998]: 7: 7"},
         {0, ": : "},
     };
     for (const auto& [row, state] : steps) {
         deleteRow(trips(), row);
         EXPECT_EQ(years() + ": " + listedKeys() + ": " + selected(trips(), "Avain"), state);
     }
-    EXPECT_EQ(captions.count(), 6);
+    EXPECT_EQ(captions.count(), 7);
 }
 
 TEST_F(TripsTabTest, DeletesTheSelectedTripWhollyOrNotAtAll)

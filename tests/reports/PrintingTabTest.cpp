@@ -1,3 +1,4 @@
+#include "records/trip/CTietueet.h"
 #include "reports/Sivutus.h"
 #include "reports/TulostusSivu.h"
 #include "reports/Tulostuskomennot.h"
@@ -73,7 +74,8 @@ TEST_F(PrintingTabTest, NothingToReportCanBeNeitherPrintedNorSaved)
 TEST_F(PrintingTabTest, TripWithoutCatchesHasNoColumns)
 {
     showRows(2);
-    tab.Alku(ReissunRaportti(db, settings, addTrip("05.06.2000 06:30", "05.06.2000 11:30")));
+    const int trip = addTrip("05.06.2000 06:30", "05.06.2000 11:30");
+    tab.Alku(ReissunRaportti(db, settings, trip, CTietueet{db, trip}.GetTietueet(settings)));
     EXPECT_EQ(status(), "9 riviä / 1  sivu  ");
     EXPECT_THAT(preview.toPlainText(), HasText("Kotijärvi"));
     for (const char* name : {"fraIlmoitus", "lblKoko", "chkFld1", "VSSize1"})

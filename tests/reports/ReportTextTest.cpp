@@ -1,5 +1,6 @@
 #include "records/lookup/COheistiedot.h"
 #include "records/lure/CVieheet.h"
+#include "records/trip/CTietueet.h"
 #include "reports/CTulostus.h"
 #include "support/LogbookTest.h"
 #include "support/Reports.h"
@@ -69,7 +70,7 @@ TEST_F(ReportTest, TripWithEverythingRecorded)
         trip,
         {{"Klo", at("06.06.2000 00:10")}, {"Paino", 80}, {"Muuta", "Tämä muistiinpano ei mahdu kokonaan"}});
 
-    const Raportti report = ReissunRaportti(db, settings, trip);
+    const Raportti report = ReissunRaportti(db, settings, trip, CTietueet{db, trip}.GetTietueet(settings));
     EXPECT_EQ(textOf(report), R"(
 ------------------------------------------------------------------------------------------------------
                                                                               Tarvelo v.v   dd.mm.yyyy
@@ -114,7 +115,7 @@ TEST_F(ReportTest, TripWithoutCatchesIsItsHeaderAlone)
 {
     const int trip =
         addTrip("05.06.2000 06:30", "05.06.2000 11:37", {{"TSuuntaID", idOf(Taulu::TSuunnat, "Itä")}});
-    const Raportti report = ReissunRaportti(db, settings, trip);
+    const Raportti report = ReissunRaportti(db, settings, trip, CTietueet{db, trip}.GetTietueet(settings));
     EXPECT_EQ(textOf(report), R"(
 ---------------------------------------------------------
                                  Tarvelo v.v   dd.mm.yyyy

@@ -9,6 +9,7 @@
 
 using testing::ElementsAre;
 using enum Tilastolaji;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -85,8 +86,8 @@ TEST(ChartTest, LabelsAreCutToTheRoomOfABar)
 TEST(ChartTest, StatusTextsCountHoursAndCatchesAgainstTheirTotals)
 {
     Tilasto statistic;
-    statistic.rivit = {{"a", 100.4, 0, 30}, {"b", 20, 0, 10}};
-    statistic.tyhjatAjat = 15.2;
+    statistic.rivit = {{"a", 100.4, 0, 30, 100h + 24min}, {"b", 20, 0, 10, 20h}};
+    statistic.tyhjatAjat = 15h + 12min;
     statistic.tyhjatSaaliit = 10;
     statistic.liittyvatSaaliit = 80;
 
@@ -100,7 +101,7 @@ TEST(ChartTest, StatusTextsCountHoursAndCatchesAgainstTheirTotals)
     EXPECT_EQ(TilaTekstit(statistic, asked(TapahtumienMukaan, 6, 5)), (Texts{"", "  Saaliita: 40 kpl  "}));
 
     // Nothing at all is all of nothing, and a half hour goes to the even number.
-    const Tilasto nothing{.rivit = {{"a", 2.5, 0, 0}}};
+    const Tilasto nothing{.rivit = {{"a", 2.5, 0, 0, 2h + 30min}}};
     EXPECT_EQ(TilaTekstit(nothing, asked(Syonti, 2)),
               (Texts{"  Tunteja: 2/2h ( 100%)  ", "  Saaliita: 0 / 0 (100%)"}));
     EXPECT_EQ(TilaTekstit({}, asked(OlosuhteidenMukaan, 2, 1)),

@@ -1,8 +1,10 @@
+#include "statistics/CChart.h"
 #include "statistics/StatisticsTest.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 using enum Tilastolaji;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -112,19 +114,47 @@ TEST_F(EngineTest, LookupValuesAreRowsWithoutCriteriaAndThoseOfTheTripsWithThem)
     const Tilasto winds = statistic(Syonti, WindDirection);
     EXPECT_EQ(winds.rivit.first().nimi, "Pohjoinen");
     EXPECT_THAT(usedRowsOf(winds), ElementsAre("Etelä 2.75/2.75 3"));
-    EXPECT_DOUBLE_EQ(winds.tyhjatAjat, 6.5);
+    EXPECT_EQ(winds.tyhjatAjat, 6h + 30min);
     EXPECT_EQ(winds.tyhjatSaaliit, 5);
+}
+
+TEST_F(EngineTest, TheStatusTextRoundsTheExactTotalOfTheHours)
+{
+    // Added up as binary fractions of an hour, the rows of 1995 fall a hair short of 3.5 hours, and those of
+    // 1996 with its trips without a reading a hair short of 7.5.
+    int day = 0;
+    const auto trip = [&](int year, std::chrono::minutes length, const Value& airTemperature) {
+        const DateTime start = makeDateTime(year, 6, ++day, 10);
+        addTrip("01.01.1990 00:00", "01.01.1990 00:00",
+                {{"ReissunAlku", start}, {"ReissunLoppu", start + length}, {"IlmanLT", airTemperature}});
+    };
+    trip(1995, 42min, 1);
+    trip(1995, 84min, 2);
+    trip(1995, 84min, 3);
+    trip(1996, 30min, 1);
+    for (const auto length : {84min, 168min, 168min})
+        trip(1996, length, {});
+
+    const std::pair<int, QString> cases[] = {
+        {1995, "  Tunteja: 4/4h ( 100%)  "},
+        {1996, "  Tunteja: 0/8h ( 7%)  "},
+    };
+    for (const auto& [year, text] : cases) {
+        choice.vuosi = year;
+        const Tilastovalinta asked{.laji = Kalastusajat, .olosuhde = AirTemperature, .vuosi = year};
+        EXPECT_EQ(TilaTekstit(statistic(Kalastusajat, AirTemperature), asked)[0], text) << year;
+    }
 }
 
 TEST_F(EngineTest, ReadingsAreRowsOfTheirValuesAndHumidityOfWholePerCents)
 {
     const Tilasto air = statistic(Kalastusajat, AirTemperature);
     EXPECT_THAT(rowsOf(air), ElementsAre("-2 3.50/10.50 0", "15 3.00/6.00 0"));
-    EXPECT_DOUBLE_EQ(air.tyhjatAjat, 2.75);
+    EXPECT_EQ(air.tyhjatAjat, 2h + 45min);
 
     const Tilasto humidity = statistic(Syonti, Humidity);
     EXPECT_THAT(rowsOf(humidity), ElementsAre("0,55 5.75/8.75 6"));
-    EXPECT_DOUBLE_EQ(humidity.tyhjatAjat, 3.5);
+    EXPECT_EQ(humidity.tyhjatAjat, 3h + 30min);
     EXPECT_EQ(humidity.tyhjatSaaliit, 2);
 
     // A species caught only on trips without a reading is still a statistic, of no catches in the rows.

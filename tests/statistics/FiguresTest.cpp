@@ -10,6 +10,11 @@ using enum Tilastolaji;
 
 namespace {
 
+double inHours(TarkkaAika time)
+{
+    return std::chrono::duration<double, std::ratio<3600>>(time).count();
+}
+
 class FiguresTest : public StatisticsTest {
 protected:
     /// Net hours, rod-hours and catches of the trips within the year and water criteria.
@@ -55,15 +60,18 @@ TEST_F(FiguresTest, RowsAndTheRestHoldAllTheHoursAndCatches)
         const auto [hours, rodHours, catches] = totals();
         for (int condition = 1; condition <= 13; ++condition) {
             const Tilasto rates = statistic(Syonti, condition);
-            double rowHours = rates.tyhjatAjat, rowRodHours = 0;
+            TarkkaAika exactHours = rates.tyhjatAjat;
+            double rowHours = inHours(exactHours), rowRodHours = 0;
             qint64 rowCatches = rates.tyhjatSaaliit;
             for (const Tilastorivi& row : rates.rivit) {
                 rowHours += row.aika;
                 rowRodHours += row.vapaAika;
                 rowCatches += row.saaliit;
+                exactHours += row.tarkkaAika;
             }
             const QString asked = QString("%1 in %2").arg(Olosuhteet[condition - 1].nimi).arg(year);
             EXPECT_NEAR(rowHours, hours, 1e-6) << asked;
+            EXPECT_DOUBLE_EQ(inHours(exactHours), hours) << asked;
             if (condition < 6) { // the trips without a value are counted in plain hours
                 EXPECT_NEAR(rowRodHours, rodHours, 1e-6) << asked;
             }
