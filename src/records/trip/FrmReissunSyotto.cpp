@@ -39,7 +39,7 @@ FrmReissunSyotto::FrmReissunSyotto(Yhteiset& yhteiset, QWidget* parent)
     auto* sivu = new QVBoxLayout(this);
     sivu->addWidget(TeePakolliset());
     sivu->addWidget(TeeVapaaehtoiset());
-    sivu->addLayout(TeeNapit());
+    NapitAlle(TeeNapit());
 
     // The way from the first field to saving has only fields on it; all else comes after.
     AsetaSarkainjarjestys(
