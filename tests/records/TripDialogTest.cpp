@@ -1,4 +1,5 @@
 #include "core/ModDateTime.h"
+#include "platform/Twips.h"
 #include "records/TripDialogFixture.h"
 
 #include <QContextMenuEvent>
@@ -278,6 +279,14 @@ TEST_F(TripDialogTest, GoingOnToCatchesSavesFirst)
     openNew();
     push("CmdLisaaTap");
     EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Syötä ja tallenna ensin reissun tiedot"));
+}
+
+TEST_F(TripDialogTest, HasNearlyTheSizeOfItsDesign)
+{
+    // 6495 by 6195 twips; this platform's boxes are a little taller than the design's.
+    openStored();
+    EXPECT_NEAR(dialog.width(), toPixels(6495), toPixels(6495) / 20);
+    EXPECT_NEAR(dialog.height(), toPixels(6195), toPixels(6195) / 10);
 }
 
 } // namespace
