@@ -47,10 +47,14 @@ void Lomake::VieritaJosEiMahdu()
     if (findChild<QScrollArea*>("vieritys", Qt::FindDirectChildrenOnly) || height() <= tila)
         return;
 
-    // Moving the fields into the area reorders their tab chain, which is set back as it was.
+    // Moving the fields into the area takes their focus and reorders their tab chain, which are set back as
+    // they were. Only controls that take the focus can be ordered; the others would break the chain.
+    QWidget* kohdistettu = focusWidget();
     QWidgetList ketju;
-    for (QWidget* kentta = nextInFocusChain(); kentta != this; kentta = kentta->nextInFocusChain())
-        ketju << kentta;
+    for (QWidget* kentta = nextInFocusChain(); kentta != this; kentta = kentta->nextInFocusChain()) {
+        if (kentta->focusPolicy() != Qt::NoFocus)
+            ketju << kentta;
+    }
 
     // The fields keep the width that the whole dialog had; the buttons go below them, as wide as before.
     const int leveys = width();
@@ -83,6 +87,8 @@ void Lomake::VieritaJosEiMahdu()
     setFixedSize(leveys + palkki, tila);
 
     AsetaSarkainjarjestys(ketju);
+    if (kohdistettu)
+        kohdistettu->setFocus();
     connect(qApp, &QApplication::focusChanged, alue, [alue](QWidget*, QWidget* kentta) {
         if (kentta && alue->widget()->isAncestorOf(kentta))
             alue->ensureWidgetVisible(kentta);

@@ -92,10 +92,12 @@ struct TallForm : Lomake {
     QPushButton* closeButton = control<QPushButton>("close", {}, "Sulje");
 };
 
-TEST_F(LomakeTest, AFormTallerThanTheScreenScrollsItsFieldsAndKeepsItsButtonsAndTabOrder)
+TEST_F(LomakeTest, AFormTallerThanTheScreenScrollsItsFieldsAndKeepsItsFocusButtonsAndTabOrder)
 {
     TallForm tall(shared);
+    tall.second->setFocus();
     showActive(tall);
+    EXPECT_EQ(focusName(), "second");
     EXPECT_LE(tall.frameGeometry().height(), QGuiApplication::primaryScreen()->availableGeometry().height());
     auto* area = tall.findChild<QScrollArea*>();
     ASSERT_NE(area, nullptr);
