@@ -5,13 +5,12 @@
 #include "platform/Controls.h"
 #include "platform/DesktopDialogs.h"
 #include "platform/Files.h"
+#include "platform/Translations.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QTranslator>
 
 namespace {
 
@@ -26,10 +25,7 @@ void AlustaSovellus(QApplication& sovellus)
     QApplication::setFont(designFont());
     QApplication::setQuitOnLastWindowClosed(false); // other windows come and go before the main window shows
     activateWhatModalDialogsLeave();
-
-    auto* suomennos = new QTranslator(&sovellus);
-    if (suomennos->load("qtbase_fi", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(suomennos);
+    installFinnishTranslation(sovellus);
 }
 
 } // namespace

@@ -47,26 +47,48 @@ void Lomake::VieritaJosEiMahdu()
     if (findChild<QScrollArea*>("vieritys", Qt::FindDirectChildrenOnly) || height() <= tila)
         return;
 
-    // Moving the fields into the area reorders their tab chain, which is set back as it was.
+    // Moving the fields into the area takes their focus and reorders their tab chain, which are set back as
+    // they were. Only controls that take the focus can be ordered; the others would break the chain.
+    QWidget* kohdistettu = focusWidget();
     QWidgetList ketju;
-    for (QWidget* kentta = nextInFocusChain(); kentta != this; kentta = kentta->nextInFocusChain())
-        ketju << kentta;
+    for (QWidget* kentta = nextInFocusChain(); kentta != this; kentta = kentta->nextInFocusChain()) {
+        if (kentta->focusPolicy() != Qt::NoFocus)
+            ketju << kentta;
+    }
 
+    // The fields keep the width that the whole dialog had; the buttons go below them, as wide as before.
+    const int leveys = width();
+    const QMargins reunat = layout()->contentsMargins();
+    if (m_napit) {
+        layout()->removeItem(m_napit);
+        m_napit->setParent(nullptr);
+    }
     auto* sisalto = new QWidget;
     sisalto->setLayout(layout());
-    sisalto->layout()->activate();
     auto* alue = new QScrollArea;
     alue->setObjectName("vieritys");
     alue->setFrameShape(QFrame::NoFrame);
     alue->setFocusPolicy(Qt::NoFocus);
     alue->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    alue->setWidget(sisalto);
     auto* runko = new QVBoxLayout(this);
     runko->setContentsMargins(QMargins());
+    runko->setSpacing(0);
     runko->addWidget(alue);
-    setFixedSize(sisalto->width() + alue->verticalScrollBar()->sizeHint().width(), tila);
+    alue->setWidget(sisalto); // from here on the fields have the dialog's font again
+    const int palkki = alue->verticalScrollBar()->sizeHint().width();
+    if (m_napit) {
+        auto* alaosa = new QVBoxLayout;
+        alaosa->setContentsMargins(reunat.left(), 0, reunat.right() + palkki, reunat.bottom());
+        alaosa->addLayout(m_napit);
+        runko->addLayout(alaosa);
+    }
+    sisalto->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    sisalto->setFixedSize(leveys, sisalto->layout()->totalSizeHint().height());
+    setFixedSize(leveys + palkki, tila);
 
     AsetaSarkainjarjestys(ketju);
+    if (kohdistettu)
+        kohdistettu->setFocus();
     connect(qApp, &QApplication::focusChanged, alue, [alue](QWidget*, QWidget* kentta) {
         if (kentta && alue->widget()->isAncestorOf(kentta))
             alue->ensureWidgetVisible(kentta);
@@ -89,6 +111,14 @@ void Lomake::AsetaSarkainjarjestys(const QWidgetList& kentat)
 {
     for (qsizetype i = 1; i < kentat.size(); ++i)
         setTabOrder(kentat[i - 1], kentat[i]);
+}
+
+void Lomake::NapitAlle(QLayout* napit)
+{
+    auto* sivu = qobject_cast<QBoxLayout*>(layout());
+    Q_ASSERT(sivu);
+    sivu->addLayout(napit);
+    m_napit = napit;
 }
 
 void Lomake::EnterSiirtaa(const QWidgetList& kentat)

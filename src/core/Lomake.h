@@ -46,6 +46,10 @@ protected:
 
     static void AsetaSarkainjarjestys(const QWidgetList& kentat);
 
+    /// Ends the dialog's layout, a column of its parts from the top down, with its strip of buttons. Should
+    /// the dialog be too tall for its screen, the strip stays in sight below the fields that scroll.
+    void NapitAlle(QLayout* napit);
+
     /// In these fields Enter moves the focus on as Tab does.
     void EnterSiirtaa(const QWidgetList& kentat);
 
@@ -76,10 +80,11 @@ private:
     bool TarkastaJatetty();
 
     /// A dialog taller than its screen, as with large fonts on a small screen, shows its fields in a scrolled
-    /// area as high as the screen, so that every field and button can still be reached.
+    /// area, and its buttons below it, so that every field and button can still be reached.
     void VieritaJosEiMahdu();
 
     Paikka m_paikka;
+    QLayout* m_napit = nullptr;
     std::map<QWidget*, Vahti> m_vahdit;
     QWidget* m_jatetty = nullptr; ///< the field that a click has just left, until its check has run
 };

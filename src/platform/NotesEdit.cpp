@@ -20,9 +20,15 @@ void NotesEdit::setNotes(const QString& notes)
     m_givenAsShown = shownText();
 }
 
+void NotesEdit::setShownLines(int lines)
+{
+    m_shownLines = lines;
+    updateGeometry();
+}
+
 QSize NotesEdit::sizeHint() const
 {
-    return sizeForLines(3);
+    return sizeForLines(m_shownLines);
 }
 
 QSize NotesEdit::minimumSizeHint() const

@@ -12,6 +12,9 @@ public:
     QString notes() const;
     void setNotes(const QString& notes);
 
+    /// The box asks for room for three lines, or for as many as are set here; it can do with two.
+    void setShownLines(int lines);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -26,6 +29,7 @@ private:
     void limitInsertion(const std::function<void()>& insert);
 
     int m_maxLength;
+    int m_shownLines = 3;
     QString m_givenNotes;
     QString m_givenAsShown;
 };

@@ -69,7 +69,7 @@ TEST_F(LomakeTest, EnterPressesOnlyTheFocusedButtonWhoseFailureIsShown)
     EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Virhe:6 Liikaa"));
 }
 
-/// Three fields, the last far below the others, with a tab order from the bottom up.
+/// Three fields, the last far below the others, with a tab order from the bottom up, and two buttons.
 struct TallForm : Lomake {
     explicit TallForm(Yhteiset& shared) : Lomake(shared, "TallForm", nullptr)
     {
@@ -78,30 +78,56 @@ struct TallForm : Lomake {
         gap->setMinimumHeight(2 * QGuiApplication::primaryScreen()->availableGeometry().height());
         for (QWidget* widget : QWidgetList{first, second, gap, last})
             layout->addWidget(widget);
-        AsetaSarkainjarjestys({last, second, first});
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(saveButton);
+        buttons->addWidget(closeButton);
+        NapitAlle(buttons);
+        AsetaSarkainjarjestys({last, second, first, saveButton, closeButton});
     }
 
     QLineEdit* first = control<QLineEdit>("first");
     QLineEdit* second = control<QLineEdit>("second");
     QLineEdit* last = control<QLineEdit>("last");
+    QPushButton* saveButton = control<QPushButton>("save", {}, "Tallenna");
+    QPushButton* closeButton = control<QPushButton>("close", {}, "Sulje");
 };
 
-TEST_F(LomakeTest, AFormTallerThanTheScreenScrollsAndKeepsItsTabOrder)
+TEST_F(LomakeTest, AFormTallerThanTheScreenScrollsItsFieldsAndKeepsItsFocusButtonsAndTabOrder)
 {
     TallForm tall(shared);
+    tall.second->setFocus();
     showActive(tall);
+    EXPECT_EQ(focusName(), "second");
     EXPECT_LE(tall.frameGeometry().height(), QGuiApplication::primaryScreen()->availableGeometry().height());
     auto* area = tall.findChild<QScrollArea*>();
     ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->widget()->isAncestorOf(tall.last));
+    EXPECT_GE(area->widget()->width(), tall.saveButton->width() + tall.closeButton->width())
+        << "the fields keep the width";
+
+    const auto buttonsInSight = [&] {
+        for (const QPushButton* button : {tall.saveButton, tall.closeButton}) {
+            EXPECT_FALSE(area->isAncestorOf(button)) << button->text().toStdString();
+            const QRect place(button->mapTo(&tall, QPoint()), button->size());
+            EXPECT_TRUE(tall.rect().contains(place)) << button->text().toStdString();
+            EXPECT_GE(place.top(), area->geometry().bottom()) << button->text().toStdString();
+        }
+    };
+    buttonsInSight();
 
     tall.last->setFocus();
     type("\t");
     EXPECT_EQ(focusName(), "second");
     type("\t");
     EXPECT_EQ(focusName(), "first");
+    type("\t");
+    EXPECT_EQ(focusName(), "save");
+    type("\t");
+    EXPECT_EQ(focusName(), "close");
 
     tall.last->setFocus();
     EXPECT_GT(area->verticalScrollBar()->value(), 0) << "the focused field is scrolled into sight";
+    buttonsInSight();
 }
 
 } // namespace

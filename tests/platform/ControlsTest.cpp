@@ -2,11 +2,14 @@
 #include "platform/DesktopDialogs.h"
 #include "platform/MaskedEdit.h"
 #include "platform/NotesEdit.h"
+#include "platform/Translations.h"
 #include "support/Printers.h"
 #include "support/Widgets.h"
 
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QTextBrowser>
 
 namespace {
@@ -88,6 +91,35 @@ TEST(DesktopDialogsTest, HelpOpensOverAMessageBoxAndLeavesItOpen)
             box.button(QMessageBox::No)->click();
         });
     EXPECT_EQ(answer, Answer::No);
+}
+
+TEST(DesktopDialogsTest, InFinnishEveryCancelButtonReadsPeruutaAndTheOtherWordsAreQts)
+{
+    QObject translations;
+    installFinnishTranslation(translations);
+    DesktopDialogs dialogs("no such file");
+    QPrinter printer;
+    const std::pair<std::function<void()>, QStringList> cases[] = {
+        {[&] {
+             dialogs.ask({"?", Buttons::OkCancel});
+         },
+         {"OK", "Peruuta"}},
+        {[&] {
+             dialogs.ask({"?", Buttons::YesNoCancel});
+         },
+         {"&Kyllä", "&Ei", "Peruuta"}},
+        {[&] { dialogs.chooseFileToOpen({}); }, {"&Avaa", "Peruuta"}},
+        {[&] { dialogs.chooseColor(Qt::red); }, {"OK", "Peruuta"}},
+        {[&] { dialogs.choosePrinter(printer); }, {"T&ulosta", "&Asetukset >>", "Peruuta"}},
+    };
+    for (const auto& [open, expected] : cases) {
+        QStringList texts;
+        inDialog(open, [&](QDialog& dialog) {
+            for (const QAbstractButton* button : dialog.findChild<QDialogButtonBox*>()->buttons())
+                texts << button->text();
+        });
+        EXPECT_THAT(texts, testing::UnorderedElementsAreArray(expected));
+    }
 }
 
 } // namespace

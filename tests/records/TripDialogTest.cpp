@@ -1,9 +1,12 @@
 #include "core/ModDateTime.h"
+#include "platform/Twips.h"
 #include "records/TripDialogFixture.h"
 
 #include <QContextMenuEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QScrollArea>
 
 using namespace testing;
 
@@ -30,6 +33,16 @@ protected:
     void addBreakByKeys(const QString& keys)
     {
         inDialog([&] { push("CmdTauko"); }, [&](QDialog&) { type(keys); });
+    }
+
+    /// The controls that Tab goes through from the focused one until it comes back.
+    static QStringList tabOrder()
+    {
+        const QString start = focusName();
+        QStringList order = {start};
+        for (type("\t"); focusName() != start && order.size() < 50; type("\t"))
+            order << focusName();
+        return order;
     }
 
     /// The commands that a right click at that height of the list offers.
@@ -278,6 +291,38 @@ TEST_F(TripDialogTest, GoingOnToCatchesSavesFirst)
     openNew();
     push("CmdLisaaTap");
     EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Syötä ja tallenna ensin reissun tiedot"));
+}
+
+TEST_F(TripDialogTest, HasNearlyTheSizeOfItsDesign)
+{
+    // 6495 by 6195 twips; this platform's boxes are a little taller than the design's.
+    openStored();
+    EXPECT_NEAR(dialog.width(), toPixels(6495), toPixels(6495) / 20);
+    EXPECT_NEAR(dialog.height(), toPixels(6195), toPixels(6195) / 10);
+}
+
+TEST_F(TripDialogTest, WithLargeFontsTheFieldsScrollAboveTheButtonsAndTabKeepsItsOrder)
+{
+    openStored();
+    const QStringList order = tabOrder();
+    dialog.hide();
+
+    // A desktop font twice the design's makes the dialog taller than the screen.
+    const QFont desktopFont = QApplication::font();
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(desktopFont); });
+    QFont largeFont = desktopFont;
+    largeFont.setPointSizeF(16.5);
+    QApplication::setFont(largeFont);
+    FrmReissunSyotto large(shared, nullptr);
+    large.Alku(CReissut::Lue(db, trip));
+    showActive(large);
+    const auto* area = large.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    for (const char* button :
+         {"CmdTallenna", "CmdLisaaTap", "CmdSulje", "CmdTauko", "CmdKaverit", "CmdValokuva"})
+        EXPECT_FALSE(area->isAncestorOf(&child(large, button))) << button;
+    EXPECT_EQ(tabOrder(), order);
+    EXPECT_EQ(order.value(0), "MaskAloitusPvm");
 }
 
 } // namespace

@@ -98,7 +98,7 @@ frmTapahtumienSyotto::frmTapahtumienSyotto(Yhteiset& yhteiset, QWidget* parent)
         asettelu->addWidget(ruudukko->parentWidget());
     TasaaSarakkeet(ruudukot);
 
-    asettelu->addLayout(Nappirivi({
+    NapitAlle(Nappirivi({
         bold(Nappi(this, "CmdTallenna", "&Tallenna", "Tallenna syötetty tapahtuma reissun tietoihin",
                    &frmTapahtumienSyotto::CmdTallenna_Click)),
         Nappi(this, "CmdUusi", "T&yhjennä", "Tyhjennä kentät", &frmTapahtumienSyotto::CmdUusi_Click),

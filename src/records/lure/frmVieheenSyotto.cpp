@@ -62,7 +62,7 @@ frmVieheenSyotto::frmVieheenSyotto(Yhteiset& yhteiset, QWidget* parent)
     PoistaSulkunappi();
     auto* asettelu = new QVBoxLayout(this);
     asettelu->addWidget(LuoKehys());
-    asettelu->addLayout(Nappirivi({
+    NapitAlle(Nappirivi({
         bold(Nappi(this, "CmdTallenna", "&Tallenna", "Tallenna syötetyt tiedot tietokantaan",
                    &frmVieheenSyotto::CmdTallenna_Click)),
         Nappi(this, "CmdTyhjenna", "T&yhjennä", "Tyhjennä kentät", &frmVieheenSyotto::CmdTyhjenna_Click),

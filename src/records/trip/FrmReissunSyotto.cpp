@@ -19,10 +19,13 @@ namespace {
 /// In minutes; a shorter trip draws a remark.
 constexpr int LyhytReissu = 5;
 
+/// The fields stand close together, as the dialog's design has them: the gaps and margins are a few twips.
 QGridLayout* Ruudukko(QWidget* kehys = nullptr)
 {
     auto* ruudukko = new QGridLayout(kehys);
-    ruudukko->setVerticalSpacing(toPixels(45));
+    ruudukko->setVerticalSpacing(toPixels(30));
+    if (kehys)
+        ruudukko->setContentsMargins(toPixels(90), toPixels(15), toPixels(90), toPixels(45));
     return ruudukko;
 }
 
@@ -36,10 +39,13 @@ FrmReissunSyotto::FrmReissunSyotto(Yhteiset& yhteiset, QWidget* parent)
       m_kuvat(new Kuvanauha)
 {
     PoistaSulkunappi();
+    // The frames and the button strip fill the window nearly to its edges.
     auto* sivu = new QVBoxLayout(this);
+    sivu->setContentsMargins(toPixels(45), toPixels(45), toPixels(45), toPixels(45));
+    sivu->setSpacing(toPixels(45));
     sivu->addWidget(TeePakolliset());
     sivu->addWidget(TeeVapaaehtoiset());
-    sivu->addLayout(TeeNapit());
+    NapitAlle(TeeNapit());
 
     // The way from the first field to saving has only fields on it; all else comes after.
     AsetaSarkainjarjestys(
@@ -166,7 +172,7 @@ QGridLayout* FrmReissunSyotto::TeeNapit()
         bold(Nappi(this, "CmdSulje", "&Sulje", "Sulje lomake", &FrmReissunSyotto::reject)),
     };
     QGridLayout* ruudukko = Ruudukko();
-    ruudukko->setHorizontalSpacing(ruudukko->verticalSpacing());
+    ruudukko->setSpacing(toPixels(15)); // the buttons stand almost edge to edge
     for (int kohta = 0; QWidget * nappi : napit) {
         if (!nappi->font().bold())
             nappi->setFont(designFont(7.5));

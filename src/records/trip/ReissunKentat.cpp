@@ -40,6 +40,7 @@ ReissunKentat::ReissunKentat()
     paine->setDisplayFormat([](double mbar) { return QString::asprintf("%03.0f mbar", mbar); });
     kosteus->setDisplayFormat([](double prosentit) { return QString::asprintf("%02.0f%%", prosentit); });
     muuta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    muuta->setShownLines(2);
     EstaLainausmerkit(*muuta);
 }
 

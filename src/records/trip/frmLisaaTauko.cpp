@@ -47,7 +47,7 @@ void frmLisaaTauko::Asettele()
 
     auto* sivu = new QVBoxLayout(this);
     sivu->addWidget(m_kehys);
-    sivu->addLayout(napit);
+    NapitAlle(napit);
 }
 
 void frmLisaaTauko::AsetaTarkastukset()

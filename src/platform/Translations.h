@@ -1,0 +1,9 @@
+#pragma once
+
+// Qt's own texts, on its standard buttons and in its common dialogs, in Finnish.
+
+class QObject;
+
+/// Loads Qt's Finnish translation, in which Cancel reads "Peruuta" as on the program's own buttons. The
+/// translations last as long as `owner`.
+void installFinnishTranslation(QObject& owner);
