@@ -259,11 +259,11 @@ TEST_F(TabTest, TheLabelsHaveTheRoomOfTheChartsWidth)
 TEST_F(TabTest, TheExplanationHasItsDesignedSize)
 {
     const QSize designed(toPixels(6840), toPixels(3405));
-    for (const QString& kind : {"OptionT1", "OptionT2", "OptionT3", "OptionT0"}) {
+    for (const char* kind : {"OptionT1", "OptionT2", "OptionT3", "OptionT0"}) {
         push(kind);
         emit tab.Kaavio().Klikattu(0);
         const auto& info = child<QDialog>(tab, "FrmChartInfo");
-        EXPECT_EQ(info.size(), designed) << kind.toStdString();
+        EXPECT_EQ(info.size(), designed) << kind;
         EXPECT_GE(child<QLabel>(info, "lblData").parentWidget()->width(), toPixels(3165));
     }
 }
