@@ -21,8 +21,7 @@ struct Matka {
     DateTime alku, loppu;
     int vapoja;                 ///< a trip without a rod count has one
     std::optional<double> arvo; ///< of the condition's column, when it has one
-    double tauot = 0;           ///< hours
-    TarkkaAika tarkatTauot{};   ///< the same exactly
+    std::chrono::seconds tauot{};
 };
 
 struct Tauko {
@@ -35,9 +34,9 @@ std::chrono::seconds Kesto(DateTime alku, DateTime loppu)
     return std::chrono::duration_cast<std::chrono::seconds>(loppu - alku);
 }
 
-double Tunnit(DateTime alku, DateTime loppu)
+double Tunnit(TarkkaAika aika)
 {
-    return double(Kesto(alku, loppu).count()) / 3600;
+    return std::chrono::duration<double, std::ratio<3600>>(aika).count();
 }
 
 /// The moon's age in whole days, 0 to 30: the minutes to the full moon of 22.12.1999 12:00, the remainder of
@@ -124,40 +123,35 @@ QStringList KiinteatRivit(const Olosuhde& olosuhde)
     return nimet;
 }
 
+/// The times are added up exactly and turn into hours only in the row, so that the totals of the rows come
+/// out exact too.
 struct Ajat {
-    double kesto = 0;
-    double vapaKesto = 0;
-    double tauot = 0;
-    double vapaTauot = 0;
-    // kesto and tauot exactly
-    TarkkaAika tarkkaKesto{};
-    TarkkaAika tarkatTauot{};
+    std::chrono::seconds kesto{};
+    std::chrono::seconds vapaKesto{};
+    std::chrono::seconds tauot{};
+    std::chrono::seconds vapaTauot{};
 
     void Lisaa(const Matka& matka)
     {
-        const double kesto = Tunnit(matka.alku, matka.loppu);
+        const std::chrono::seconds kesto = Kesto(matka.alku, matka.loppu);
         this->kesto += kesto;
         vapaKesto += kesto * matka.vapoja;
         tauot += matka.tauot;
         vapaTauot += matka.tauot * matka.vapoja;
-        tarkkaKesto += Kesto(matka.alku, matka.loppu);
-        tarkatTauot += matka.tarkatTauot;
     }
 
-    TarkkaAika TarkkaAikaIlmanTaukoja() const { return tarkkaKesto - tarkatTauot; }
+    TarkkaAika AikaIlmanTaukoja() const { return kesto - tauot; }
 
     /// A bin whose breaks use up its trips keeps half of its time.
     void Vie(Tilastorivi& rivi, bool puolitus) const
     {
-        rivi.aika = kesto - tauot;
-        rivi.vapaAika = vapaKesto - vapaTauot;
-        rivi.tarkkaAika = TarkkaAikaIlmanTaukoja();
-        if (puolitus && rivi.tarkkaAika <= TarkkaAika::zero()) {
-            rivi.aika = kesto / 2;
-            rivi.tarkkaAika = tarkkaKesto / 2;
-        }
-        if (puolitus && rivi.vapaAika <= 0)
-            rivi.vapaAika = vapaKesto / 2;
+        rivi.tarkkaAika = AikaIlmanTaukoja();
+        if (puolitus && rivi.tarkkaAika <= TarkkaAika::zero())
+            rivi.tarkkaAika = TarkkaAika(kesto) / 2;
+        const TarkkaAika vapaAika = vapaKesto - vapaTauot;
+        rivi.aika = Tunnit(rivi.tarkkaAika);
+        rivi.vapaAika =
+            Tunnit(puolitus && vapaAika <= TarkkaAika::zero() ? TarkkaAika(vapaKesto) / 2 : vapaAika);
     }
 };
 
@@ -327,8 +321,7 @@ Matkat Laskenta::HaeMatkat() const
     while (tauot.step()) {
         if (const int paikka = matkat.Paikka(tauot.integer(0)); paikka >= 0) {
             const Tauko tauko{paikka, tauot.value(1).toDateTime(), tauot.value(2).toDateTime()};
-            matkat.matkat[tauko.matka].tauot += Tunnit(tauko.alku, tauko.loppu);
-            matkat.matkat[tauko.matka].tarkatTauot += Kesto(tauko.alku, tauko.loppu);
+            matkat.matkat[tauko.matka].tauot += Kesto(tauko.alku, tauko.loppu);
             matkat.tauot.push_back(tauko);
         }
     }
@@ -477,7 +470,7 @@ QList<Tilastorivi> Laskenta::LaskeAjat(Tilasto& tilasto, const Matkat& matkat,
         rivit.append({"Yksin"});
         ilmanArvoa->Vie(rivit.last(), false);
     } else if (ilmanArvoa) {
-        tilasto.tyhjatAjat = ilmanArvoa->TarkkaAikaIlmanTaukoja();
+        tilasto.tyhjatAjat = ilmanArvoa->AikaIlmanTaukoja();
     }
 
     // Without trips the weekdays, months, moon ages and companions leave the chart its bars, and the other
@@ -498,9 +491,10 @@ void Laskenta::LaskeKellonaikaAjat(QList<Tilastorivi>& rivit, const Matkat& matk
         tauot.Lisaa(tauko.alku, tauko.loppu, matkat.matkat[tauko.matka].vapoja);
 
     for (int tunti = 0; tunti < 24; ++tunti) {
-        rivit[tunti].aika = double(ajat.Minuutit(tunti) - tauot.Minuutit(tunti)) / 60;
-        rivit[tunti].vapaAika = double(ajat.VapaMinuutit(tunti) - tauot.VapaMinuutit(tunti)) / 60;
         rivit[tunti].tarkkaAika = std::chrono::minutes(ajat.Minuutit(tunti) - tauot.Minuutit(tunti));
+        rivit[tunti].aika = Tunnit(rivit[tunti].tarkkaAika);
+        rivit[tunti].vapaAika =
+            Tunnit(std::chrono::minutes(ajat.VapaMinuutit(tunti) - tauot.VapaMinuutit(tunti)));
     }
 }
 

@@ -192,6 +192,14 @@ TEST_F(EngineTest, BreaksThatUseUpTheirBinLeaveHalfOfItsTime)
     addBreak(trip, "01.05.1995 10:20", "01.05.1995 11:00");
     choice.vuosi = 1995;
     EXPECT_THAT(rowsOf(statistic(Kalastusajat, AirTemperature)), ElementsAre("30 0.50/1.00 0"));
+
+    // Breaks that use up their trip exactly, although their hours as binary fractions leave a hair over.
+    const int shortTrip =
+        addTrip("01.05.1996 10:00", "01.05.1996 10:12", {{"Vapamaara", 2}, {"IlmanLT", 31}});
+    for (const auto& [start, end] : {std::pair{"10:00", "10:01"}, {"10:01", "10:02"}, {"10:02", "10:12"}})
+        addBreak(shortTrip, QString("01.05.1996 ") + start, QString("01.05.1996 ") + end);
+    choice.vuosi = 1996;
+    EXPECT_THAT(rowsOf(statistic(Kalastusajat, AirTemperature)), ElementsAre("31 0.10/0.20 0"));
 }
 
 TEST_F(EngineTest, ConditionsCountTheCatchesOfTheChosenAttributeValue)
