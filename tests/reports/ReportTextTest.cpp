@@ -131,6 +131,9 @@ TEST_F(ReportTest, TripWithoutCatchesIsItsHeaderAlone)
 ---------------------------------------------------------
 )");
     EXPECT_EQ(report.HH, 9);
+
+    // A catches grid that could not be read has no columns, and gives the header alone too.
+    EXPECT_EQ(textOf(ReissunRaportti(db, settings, trip, Result())), textOf(report));
 }
 
 TEST_F(ReportTest, LuresShowTheirWeights)
