@@ -178,6 +178,36 @@ TEST_F(SearchTabTest, TheSettingAlwaysHoldsTheChosenFields)
     EXPECT_EQ(settings.NaytettavatKentat, "110000000110000001");
 }
 
+TEST_F(SearchTabTest, TabReachesEveryFieldBoxInTheOrderOfTheColumnsAndSpaceTicksIt)
+{
+    openTab();
+    list("cmbHVuosi").setFocus();
+    QStringList boxes;
+    for (int stop = 0; stop < 60 && boxes.size() < 20; ++stop) {
+        type("\t");
+        if (focusName().startsWith("chkNK") && !boxes.contains(focusName()))
+            boxes << focusName();
+    }
+    QStringList columns;
+    for (int box = 1; box <= 18; ++box)
+        columns << "chkNK" + QString::number(box);
+    EXPECT_EQ(boxes, columns);
+
+    // The arrows step within the boxes as in the groups of options, choosing nothing.
+    button("chkNK17").setFocus();
+    press(Qt::Key_Down);
+    EXPECT_EQ(focusName(), "chkNK18");
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    EXPECT_EQ(focusName(), "chkNK16");
+    EXPECT_FALSE(button("chkNK17").isChecked());
+
+    EXPECT_EQ(searchesOf([&] { press(Qt::Key_Space); }), 1);
+    EXPECT_TRUE(button("chkNK16").isChecked());
+    EXPECT_EQ(captionsOf(results()).last(), "Pituus");
+    EXPECT_EQ(settings.NaytettavatKentat, "111100000001111100");
+}
+
 TEST_F(SearchTabTest, AJumpListsAllTheCatchesOfALureOrValueHoweverNew)
 {
     openTab();
