@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -84,4 +85,15 @@ void activateWhatModalDialogsLeave()
 bool isEnter(const QKeyEvent& key)
 {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+void tabToTheChosen(const QList<QAbstractButton*>& options)
+{
+    const auto follow = [options] {
+        for (QAbstractButton* option : options)
+            option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    for (QAbstractButton* option : options)
+        QObject::connect(option, &QAbstractButton::toggled, option, follow);
+    follow();
 }

@@ -3,7 +3,10 @@
 // Small helps for building windows, and for showing stored text as it is.
 
 #include <QLabel>
+#include <QList>
 #include <functional>
+
+class QAbstractButton;
 
 /// A new control with its object name and tooltip; `arguments` go to its constructor.
 template <class Control, class... Arguments>
@@ -38,6 +41,9 @@ QString plainCaption(QString text);
 void filterKeys(QWidget& widget, std::function<bool(const QKeyEvent&)> handler);
 
 bool isEnter(const QKeyEvent& key);
+
+/// Tab and Shift+Tab enter the options on the chosen one, from where the arrow keys move the choice.
+void tabToTheChosen(const QList<QAbstractButton*>& options);
 
 /// `handler` for a button of `dialog`, which drops a click that lands after the dialog has closed. A button's
 /// access key clicks it only a moment after the key, when the keys typed after it may already have closed the
