@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 
 namespace {
@@ -43,6 +44,30 @@ public:
     }
 };
 
+/// Turns Shift+F10 into the popup request that the Menu key makes: to the control that would take the key, at
+/// the place where it would show typed text, or its current entry.
+class ShiftF10Menus : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() != Qt::Key_F10 || (key.modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier)
+            return false;
+        auto* control = static_cast<QWidget*>(watched);
+        const QPoint place = control->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, place, control->mapToGlobal(place),
+                                  key.modifiers());
+        QApplication::sendEvent(control, &request);
+        return true;
+    }
+};
+
+constexpr const char* ShiftF10MenusName = "shiftF10Menus";
+
 } // namespace
 
 void setBold(QWidget& widget, bool bold)
@@ -75,6 +100,16 @@ QString plainCaption(QString text)
 void filterKeys(QWidget& widget, std::function<bool(const QKeyEvent&)> handler)
 {
     widget.installEventFilter(new KeyFilter(widget, std::move(handler)));
+}
+
+void openPopupMenusWithShiftF10()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application->findChild<QObject*>(ShiftF10MenusName, Qt::FindDirectChildrenOnly))
+        return;
+    auto* menus = new ShiftF10Menus(application);
+    menus->setObjectName(ShiftF10MenusName);
+    application->installEventFilter(menus);
 }
 
 void activateWhatModalDialogsLeave()

@@ -62,6 +62,10 @@ auto whileOpen(const QWidget* dialog, Handler handler)
 /// at once, and the keys then go nowhere.
 void activateWhatModalDialogsLeave();
 
+/// From now on, Shift+F10 opens the popup menu of the control that has the focus, as the Menu key does: the
+/// desktop offers both keys for it. Installing it again changes nothing.
+void openPopupMenusWithShiftF10();
+
 /// A dialog's title bar with only its close box: no minimising or maximising.
 constexpr Qt::WindowFlags DialogFrame =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
