@@ -92,6 +92,7 @@ TilastotSivu::TilastotSivu(Yhteiset& yhteiset, QWidget* parent) : Sivu(yhteiset,
 
     // The chart lies across the tab under the groups and takes the height that they leave.
     m_chart->setMinimumHeight(toPixels(1500));
+    markFocus(*m_chart);
     auto* asettelu = Tiivis(new QVBoxLayout(this));
     asettelu->addLayout(TeeLajit());
     asettelu->addLayout(ryhmat);

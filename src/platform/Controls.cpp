@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace {
 
@@ -66,6 +68,44 @@ public:
     }
 };
 
+/// Lies over its control and lets the mouse through to it.
+class FocusMark : public QWidget {
+public:
+    explicit FocusMark(QWidget& control) : QWidget(&control), m_control(control)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(control.rect());
+        control.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            setGeometry(m_control.rect());
+        } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            raise();
+            update();
+        }
+        return false;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!m_control.hasFocus())
+            return;
+        QStyleOptionFocusRect option;
+        option.initFrom(&m_control);
+        option.rect = rect();
+        option.backgroundColor = m_control.palette().color(m_control.backgroundRole());
+        QStylePainter(this).drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
+
+private:
+    QWidget& m_control;
+};
+
 constexpr const char* ShiftF10MenusName = "shiftF10Menus";
 
 } // namespace
@@ -100,6 +140,11 @@ QString plainCaption(QString text)
 void filterKeys(QWidget& widget, std::function<bool(const QKeyEvent&)> handler)
 {
     widget.installEventFilter(new KeyFilter(widget, std::move(handler)));
+}
+
+void markFocus(QWidget& control)
+{
+    new FocusMark(control);
 }
 
 void openPopupMenusWithShiftF10()

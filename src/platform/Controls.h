@@ -45,6 +45,10 @@ bool isEnter(const QKeyEvent& key);
 /// Tab and Shift+Tab enter the options on the chosen one, from where the arrow keys move the choice.
 void tabToTheChosen(const QList<QAbstractButton*>& options);
 
+/// Draws the style's focus rectangle over the control while it has the focus, for a control that shows no
+/// focus of its own, such as an empty list.
+void markFocus(QWidget& control);
+
 /// `handler` for a button of `dialog`, which drops a click that lands after the dialog has closed. A button's
 /// access key clicks it only a moment after the key, when the keys typed after it may already have closed the
 /// dialog; the late click must not then do what the user has just declined.

@@ -270,6 +270,13 @@ TEST_F(TripDialogTest, ShiftF10OpensTheListsPopupsForTheSelectedEntry)
     EXPECT_THAT(offered(), ElementsAre("PUPLisaaKaveri", "PUPLisaaKantaan"));
 }
 
+TEST_F(TripDialogTest, AnEmptyListMarksThatItHasTheFocus)
+{
+    openNew();
+    for (const QString name : {"ListTauot", "ListKaverit"})
+        EXPECT_TRUE(marksItsFocus(child(dialog, name))) << name.toStdString();
+}
+
 TEST_F(TripDialogTest, CompanionsAreCreatedPickedOnceAndRemoved)
 {
     openStored();

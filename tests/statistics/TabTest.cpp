@@ -196,6 +196,11 @@ TEST_F(TabTest, ClickingABarExplainsIt)
                 testing::HasSubstr("Kalalaji : Ahven\n\nViikonpäivä: Maanantai\n\nKalastusaika : 3,00 h\n"));
 }
 
+TEST_F(TabTest, TheChartMarksThatItHasTheFocus)
+{
+    EXPECT_TRUE(marksItsFocus(tab.Kaavio()));
+}
+
 TEST_F(TabTest, AnEmptyStatisticIsNeitherTabledNorSaved)
 {
     std::optional<Raportti> report;
