@@ -116,6 +116,8 @@ TilastotSivu::TilastotSivu(Yhteiset& yhteiset, QWidget* parent) : Sivu(yhteiset,
     m_frameTap->setEnabled(false);
     m_kala->setEnabled(false);
     m_lblKala->setEnabled(false);
+    for (const QButtonGroup* ryhma : {&m_lajit, &m_olosuhteet, &m_ominaisuudet})
+        tabToTheChosen(ryhma->buttons());
 }
 
 QLayout* TilastotSivu::TeeLajit()

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <algorithm>
 
 namespace {
 
@@ -170,8 +171,9 @@ bool isEnter(const QKeyEvent& key)
 void tabToTheChosen(const QList<QAbstractButton*>& options)
 {
     const auto follow = [options] {
+        const bool chosen = std::ranges::any_of(options, &QAbstractButton::isChecked);
         for (QAbstractButton* option : options)
-            option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+            option->setFocusPolicy(option->isChecked() || !chosen ? Qt::StrongFocus : Qt::ClickFocus);
     };
     for (QAbstractButton* option : options)
         QObject::connect(option, &QAbstractButton::toggled, option, follow);

@@ -42,7 +42,8 @@ void filterKeys(QWidget& widget, std::function<bool(const QKeyEvent&)> handler);
 
 bool isEnter(const QKeyEvent& key);
 
-/// Tab and Shift+Tab enter the options on the chosen one, from where the arrow keys move the choice.
+/// Tab and Shift+Tab enter the options on the chosen one, from where the arrow keys move the choice. Until
+/// one is chosen, the keys enter on any of them.
 void tabToTheChosen(const QList<QAbstractButton*>& options);
 
 /// Draws the style's focus rectangle over the control while it has the focus, for a control that shows no

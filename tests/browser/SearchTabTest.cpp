@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using testing::ElementsAre;
@@ -178,20 +179,19 @@ TEST_F(SearchTabTest, TheSettingAlwaysHoldsTheChosenFields)
     EXPECT_EQ(settings.NaytettavatKentat, "110000000110000001");
 }
 
-TEST_F(SearchTabTest, TabReachesEveryFieldBoxInTheOrderOfTheColumnsAndSpaceTicksIt)
+TEST_F(SearchTabTest, TabReachesTheChosenOptionsAndEveryFieldBoxInTheOrderOfTheColumns)
 {
     openTab();
-    list("cmbHVuosi").setFocus();
-    QStringList boxes;
-    for (int stop = 0; stop < 60 && boxes.size() < 20; ++stop) {
-        type("\t");
-        if (focusName().startsWith("chkNK") && !boxes.contains(focusName()))
-            boxes << focusName();
+    results().setFocus();
+    QStringList stops;
+    for (type("\t"); focusName() != "GHaku" && stops.size() < 60; type("\t")) {
+        if (QRegularExpression("^(OptHaku|optPaino|OptKpl|chkNK)").match(focusName()).hasMatch())
+            stops << focusName();
     }
-    QStringList columns;
+    QStringList expected = {"OptHaku0", "optPaino2"};
     for (int box = 1; box <= 18; ++box)
-        columns << "chkNK" + QString::number(box);
-    EXPECT_EQ(boxes, columns);
+        expected << "chkNK" + QString::number(box);
+    EXPECT_EQ(stops, expected);
 
     // The arrows step within the boxes as in the groups of options, choosing nothing.
     button("chkNK17").setFocus();

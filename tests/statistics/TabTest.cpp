@@ -159,6 +159,22 @@ TEST_F(TabTest, TheKeyboardChoosesAsTheMouseDoesAndAClosedListKeepsItsEntry)
     EXPECT_EQ(status(1), "  Tunteja: 4/4h ( 100%)  ");
 }
 
+TEST_F(TabTest, TabEntersEachGroupOnItsChosenOptionOrOnAnyBeforeAChoice)
+{
+    push("OptionT2");
+    child(tab, "OptionOl0").setFocus();
+    type("\t");
+    EXPECT_EQ(focusName(), "OptionTap0");
+
+    // Kind 4 chooses its options itself.
+    push("OptionT3");
+    child(tab, "OptionT3").setFocus();
+    type("\t");
+    EXPECT_EQ(focusName(), "OptionOl1");
+    type("\t");
+    EXPECT_EQ(focusName(), "OptionTap4");
+}
+
 TEST_F(TabTest, ClickingABarExplainsIt)
 {
     push("OptionOl1");
