@@ -25,6 +25,7 @@ void AlustaSovellus(QApplication& sovellus)
     QApplication::setFont(designFont());
     QApplication::setQuitOnLastWindowClosed(false); // other windows come and go before the main window shows
     activateWhatModalDialogsLeave();
+    openPopupMenusWithShiftF10();
     installFinnishTranslation(sovellus);
 }
 

@@ -101,8 +101,10 @@ QWidget* OheistiedotSivu::TeeTaulujenNapit()
     kehys->setMinimumWidth(toPixels(2265));
     auto* asettelu = new QVBoxLayout(kehys);
     asettelu->setSpacing(toPixels(15));
+    QList<QAbstractButton*> napit;
     for (const auto& [taulu, teksti, aloittaaRyhman] : Taulunapit) {
         auto* nappi = control<QRadioButton>(QString("OptionO%1").arg(int(taulu)), {}, teksti);
+        napit << nappi;
         setBold(*nappi, false);
         nappi->setChecked(taulu == m_curTaulu);
         m_yhteiset.Kytke(nappi, &QRadioButton::clicked, this, [this, taulu] { OptionO_Click(taulu); });
@@ -111,6 +113,7 @@ QWidget* OheistiedotSivu::TeeTaulujenNapit()
         asettelu->addWidget(nappi);
     }
     asettelu->addStretch();
+    tabToTheChosen(napit);
     return kehys;
 }
 

@@ -92,6 +92,7 @@ TilastotSivu::TilastotSivu(Yhteiset& yhteiset, QWidget* parent) : Sivu(yhteiset,
 
     // The chart lies across the tab under the groups and takes the height that they leave.
     m_chart->setMinimumHeight(toPixels(1500));
+    markFocus(*m_chart);
     auto* asettelu = Tiivis(new QVBoxLayout(this));
     asettelu->addLayout(TeeLajit());
     asettelu->addLayout(ryhmat);
@@ -115,6 +116,8 @@ TilastotSivu::TilastotSivu(Yhteiset& yhteiset, QWidget* parent) : Sivu(yhteiset,
     m_frameTap->setEnabled(false);
     m_kala->setEnabled(false);
     m_lblKala->setEnabled(false);
+    for (const QButtonGroup* ryhma : {&m_lajit, &m_olosuhteet, &m_ominaisuudet})
+        tabToTheChosen(ryhma->buttons());
 }
 
 QLayout* TilastotSivu::TeeLajit()

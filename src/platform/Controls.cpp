@@ -1,7 +1,12 @@
 #include "platform/Controls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +47,68 @@ public:
     }
 };
 
+/// Turns Shift+F10 into the popup request that the Menu key makes: to the control that would take the key, at
+/// the place where it would show typed text, or its current entry.
+class ShiftF10Menus : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() != Qt::Key_F10 || (key.modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier)
+            return false;
+        auto* control = static_cast<QWidget*>(watched);
+        const QPoint place = control->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, place, control->mapToGlobal(place),
+                                  key.modifiers());
+        QApplication::sendEvent(control, &request);
+        return true;
+    }
+};
+
+/// Lies over its control and lets the mouse through to it.
+class FocusMark : public QWidget {
+public:
+    explicit FocusMark(QWidget& control) : QWidget(&control), m_control(control)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(control.rect());
+        control.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            setGeometry(m_control.rect());
+        } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            raise();
+            update();
+        }
+        return false;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!m_control.hasFocus())
+            return;
+        QStyleOptionFocusRect option;
+        option.initFrom(&m_control);
+        option.rect = rect();
+        option.backgroundColor = m_control.palette().color(m_control.backgroundRole());
+        QStylePainter(this).drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
+
+private:
+    QWidget& m_control;
+};
+
+constexpr const char* ShiftF10MenusName = "shiftF10Menus";
+
 } // namespace
 
 void setBold(QWidget& widget, bool bold)
@@ -76,6 +143,21 @@ void filterKeys(QWidget& widget, std::function<bool(const QKeyEvent&)> handler)
     widget.installEventFilter(new KeyFilter(widget, std::move(handler)));
 }
 
+void markFocus(QWidget& control)
+{
+    new FocusMark(control);
+}
+
+void openPopupMenusWithShiftF10()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application->findChild<QObject*>(ShiftF10MenusName, Qt::FindDirectChildrenOnly))
+        return;
+    auto* menus = new ShiftF10Menus(application);
+    menus->setObjectName(ShiftF10MenusName);
+    application->installEventFilter(menus);
+}
+
 void activateWhatModalDialogsLeave()
 {
     QCoreApplication::instance()->installEventFilter(new ModalHandover(QCoreApplication::instance()));
@@ -84,4 +166,16 @@ void activateWhatModalDialogsLeave()
 bool isEnter(const QKeyEvent& key)
 {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+void tabToTheChosen(const QList<QAbstractButton*>& options)
+{
+    const auto follow = [options] {
+        const bool chosen = std::ranges::any_of(options, &QAbstractButton::isChecked);
+        for (QAbstractButton* option : options)
+            option->setFocusPolicy(option->isChecked() || !chosen ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    for (QAbstractButton* option : options)
+        QObject::connect(option, &QAbstractButton::toggled, option, follow);
+    follow();
 }

@@ -3,7 +3,10 @@
 // Small helps for building windows, and for showing stored text as it is.
 
 #include <QLabel>
+#include <QList>
 #include <functional>
+
+class QAbstractButton;
 
 /// A new control with its object name and tooltip; `arguments` go to its constructor.
 template <class Control, class... Arguments>
@@ -39,6 +42,14 @@ void filterKeys(QWidget& widget, std::function<bool(const QKeyEvent&)> handler);
 
 bool isEnter(const QKeyEvent& key);
 
+/// Tab and Shift+Tab enter the options on the chosen one, from where the arrow keys move the choice. Until
+/// one is chosen, the keys enter on any of them.
+void tabToTheChosen(const QList<QAbstractButton*>& options);
+
+/// Draws the style's focus rectangle over the control while it has the focus, for a control that shows no
+/// focus of its own, such as an empty list.
+void markFocus(QWidget& control);
+
 /// `handler` for a button of `dialog`, which drops a click that lands after the dialog has closed. A button's
 /// access key clicks it only a moment after the key, when the keys typed after it may already have closed the
 /// dialog; the late click must not then do what the user has just declined.
@@ -55,6 +66,10 @@ auto whileOpen(const QWidget* dialog, Handler handler)
 /// leaves in front. A window manager can leave none active when a message box and the dialog under it close
 /// at once, and the keys then go nowhere.
 void activateWhatModalDialogsLeave();
+
+/// From now on, Shift+F10 opens the popup menu of the control that has the focus, as the Menu key does: the
+/// desktop offers both keys for it. Installing it again changes nothing.
+void openPopupMenusWithShiftF10();
 
 /// A dialog's title bar with only its close box: no minimising or maximising.
 constexpr Qt::WindowFlags DialogFrame =

@@ -48,18 +48,6 @@ QGroupBox* Kehys(const QString& nimi, const QString& otsikko, const QWidgetList&
     return kehys;
 }
 
-/// Tab and Shift+Tab enter the options on the chosen one, from where the arrow keys move the choice.
-void TabValintaan(const QList<QRadioButton*>& vaihtoehdot)
-{
-    const auto siirra = [vaihtoehdot] {
-        for (QRadioButton* vaihtoehto : vaihtoehdot)
-            vaihtoehto->setFocusPolicy(vaihtoehto->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-    };
-    for (QRadioButton* vaihtoehto : vaihtoehdot)
-        QObject::connect(vaihtoehto, &QRadioButton::toggled, vaihtoehto, siirra);
-    siirra();
-}
-
 /// A written page, upright or on its side.
 QPixmap SivunKuva(QPageLayout::Orientation suunta, int koko, double tarkkuus)
 {
@@ -126,7 +114,7 @@ QGroupBox* TulostusSivu::TeeKohde()
     m_paperille = control<QRadioButton>("OptKohde0", {}, "Paperille");
     m_paperille->setChecked(true);
     auto* tiedostoon = control<QRadioButton>("OptKohde1", {}, "Tiedostoon");
-    TabValintaan({m_paperille, tiedostoon});
+    tabToTheChosen({m_paperille, tiedostoon});
     return Kehys("Frame2", " Kohde ", {m_paperille, tiedostoon});
 }
 
@@ -138,7 +126,7 @@ QGroupBox* TulostusSivu::TeeSuunta()
     m_yhteiset.Kytke(m_pysty, &QRadioButton::toggled, this, &TulostusSivu::optAsento_Click);
 
     auto* vaaka = control<QRadioButton>("optAsento1", {}, "Vaaka");
-    TabValintaan({m_pysty, vaaka});
+    tabToTheChosen({m_pysty, vaaka});
 
     auto* kehys = control<QGroupBox>("Frame1", {}, " Suunta ");
     auto* ruudukko = new QGridLayout(kehys);

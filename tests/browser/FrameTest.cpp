@@ -1,10 +1,12 @@
 #include "browser/BrowserTest.h"
+#include "platform/Controls.h"
 
 #include <QAbstractItemView>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QSignalSpy>
 
+using testing::Contains;
 using testing::ElementsAre;
 
 namespace {
@@ -33,6 +35,41 @@ TEST_F(FrameTest, EachTabKeepsItsStatusTextsAndButtons)
     EXPECT_FALSE(isEnabled(CToolBar::Nappi::Lisaa));
     EXPECT_TRUE(isEnabled(CToolBar::Nappi::Paivita));
     EXPECT_EQ(switches.count(), 3);
+}
+
+TEST_F(FrameTest, ShiftF10OpensThePopupOfEachGridOnItsCurrentRow)
+{
+    openPopupMenusWithShiftF10();
+    addTrip("01.06.2000 10:00", "01.06.2000 12:00");
+    const int latest = addTrip("02.06.2000 10:00", "02.06.2000 12:00");
+    addCatch(latest, {{"Paino", 300}});
+    addCatch(latest, {{"Paino", 200}});
+    addLure("Lippa");
+    idOf(Taulu::Vesistot, "Aava");
+    open();
+    const struct {
+        Valilehti tab;
+        QString grid;
+        int row;
+        QString item;
+    } cases[] = {
+        {Valilehti::Reissut, "GReissut", 1, "Muokkaa reissua"},
+        {Valilehti::Reissut, "GTietueet", 1, "Muokkaa tapahtumaa"},
+        {Valilehti::Vieheet, "GVieheet", 1, "Näytä kaikki tapahtumat"},
+        {Valilehti::Oheistiedot, "GOheistiedot", 0, "Muokkaa nimeä 'Aava'"},
+    };
+    for (const auto& [tab, name, row, item] : cases) {
+        browser->ValitseValilehti(tab);
+        CGrid& rows = grid(name);
+        rows.ValitseRivi(row);
+        rows.setFocus();
+        press(Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu) << name.toStdString();
+        EXPECT_EQ(menu->parent(), &rows);
+        EXPECT_EQ(rows.currentIndex().row(), row);
+        EXPECT_THAT(takeItems(menu), Contains(item)) << name.toStdString();
+    }
 }
 
 TEST_F(FrameTest, EscAsksBeforeQuitting)

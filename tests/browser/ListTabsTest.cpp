@@ -1,6 +1,7 @@
 #include "browser/BrowserTest.h"
 
 #include <QLineEdit>
+#include <QTabBar>
 
 using testing::ElementsAre;
 
@@ -126,6 +127,24 @@ TEST_F(LookupTabTest, ShowsTheChosenTableAndEnablesTheToolbarByIt)
     EXPECT_TRUE(isEnabled(CToolBar::Nappi::Poista));
     EXPECT_THAT(captionsOf(values()), ElementsAre("Tuulen suunnat", "Tapahtumia"));
     EXPECT_EQ(selected(values(), "TSuunta"), "Pohjoinen");
+}
+
+TEST_F(LookupTabTest, KeysEnterTheTablesOnTheChosenOneAndTheArrowsChoose)
+{
+    const auto option = [](Taulu table) { return QString("OptionO%1").arg(int(table)); };
+    values().setFocus();
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusName(), option(Taulu::Vesistot));
+    press(Qt::Key_Up);
+    EXPECT_EQ(focusName(), option(Taulu::Saatilat));
+    EXPECT_TRUE(child<QAbstractButton>(*browser, option(Taulu::Saatilat)).isChecked());
+    EXPECT_THAT(captionsOf(values()), ElementsAre("Säätilat", "Tapahtumia"));
+
+    type("\t");
+    EXPECT_EQ(focusName(), "GOheistiedot");
+    child(*browser, "Tab1").findChild<QTabBar*>()->setFocus();
+    type("\t");
+    EXPECT_EQ(focusName(), option(Taulu::Saatilat));
 }
 
 TEST_F(LookupTabTest, ThePopupNamesTheValueAndOffersOnlyWhatCanBeSearched)

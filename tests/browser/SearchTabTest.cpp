@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using testing::ElementsAre;
@@ -176,6 +177,35 @@ TEST_F(SearchTabTest, TheSettingAlwaysHoldsTheChosenFields)
     EXPECT_EQ(settings.NaytettavatKentat, "010000000110000001");
     click(button("OptHaku2"));
     EXPECT_EQ(settings.NaytettavatKentat, "110000000110000001");
+}
+
+TEST_F(SearchTabTest, TabReachesTheChosenOptionsAndEveryFieldBoxInTheOrderOfTheColumns)
+{
+    openTab();
+    results().setFocus();
+    QStringList stops;
+    for (type("\t"); focusName() != "GHaku" && stops.size() < 60; type("\t")) {
+        if (QRegularExpression("^(OptHaku|optPaino|OptKpl|chkNK)").match(focusName()).hasMatch())
+            stops << focusName();
+    }
+    QStringList expected = {"OptHaku0", "optPaino2"};
+    for (int box = 1; box <= 18; ++box)
+        expected << "chkNK" + QString::number(box);
+    EXPECT_EQ(stops, expected);
+
+    // The arrows step within the boxes as in the groups of options, choosing nothing.
+    button("chkNK17").setFocus();
+    press(Qt::Key_Down);
+    EXPECT_EQ(focusName(), "chkNK18");
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    EXPECT_EQ(focusName(), "chkNK16");
+    EXPECT_FALSE(button("chkNK17").isChecked());
+
+    EXPECT_EQ(searchesOf([&] { press(Qt::Key_Space); }), 1);
+    EXPECT_TRUE(button("chkNK16").isChecked());
+    EXPECT_EQ(captionsOf(results()).last(), "Pituus");
+    EXPECT_EQ(settings.NaytettavatKentat, "111100000001111100");
 }
 
 TEST_F(SearchTabTest, AJumpListsAllTheCatchesOfALureOrValueHoweverNew)

@@ -1,4 +1,5 @@
 #include "core/ModDateTime.h"
+#include "platform/Controls.h"
 #include "platform/Twips.h"
 #include "records/TripDialogFixture.h"
 
@@ -242,6 +243,38 @@ TEST_F(TripDialogTest, ARightClickOffersCommandsForTheEntryUnderIt)
                 ElementsAre("PUPLisaaTauko", "PUPMuokkaaTaukoa", "PUPPoistaTauko"));
     EXPECT_THAT(offeredAt("ListTauot", 38), ElementsAre("PUPLisaaTauko"));
     EXPECT_THAT(offeredAt("ListKaverit", 4), ElementsAre("PUPLisaaKaveri", "PUPLisaaKantaan"));
+}
+
+TEST_F(TripDialogTest, ShiftF10OpensTheListsPopupsForTheSelectedEntry)
+{
+    openPopupMenusWithShiftF10();
+    addBreak(trip, "05.06.2000 19:00", "05.06.2000 20:00");
+    openStored();
+    const auto offered = [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_TRUE(menu);
+        QStringList names;
+        for (const QAction* action : menu ? menu->actions() : QList<QAction*>()) {
+            if (action->isEnabled() && !action->isSeparator())
+                names << action->objectName();
+        }
+        if (menu)
+            menu->close();
+        return names;
+    };
+    selectFirst("ListTauot");
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_THAT(offered(), ElementsAre("PUPLisaaTauko", "PUPMuokkaaTaukoa", "PUPPoistaTauko"));
+    child(dialog, "ListKaverit").setFocus();
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_THAT(offered(), ElementsAre("PUPLisaaKaveri", "PUPLisaaKantaan"));
+}
+
+TEST_F(TripDialogTest, AnEmptyListMarksThatItHasTheFocus)
+{
+    openNew();
+    for (const QString name : {"ListTauot", "ListKaverit"})
+        EXPECT_TRUE(marksItsFocus(child(dialog, name))) << name.toStdString();
 }
 
 TEST_F(TripDialogTest, CompanionsAreCreatedPickedOnceAndRemoved)

@@ -159,6 +159,22 @@ TEST_F(TabTest, TheKeyboardChoosesAsTheMouseDoesAndAClosedListKeepsItsEntry)
     EXPECT_EQ(status(1), "  Tunteja: 4/4h ( 100%)  ");
 }
 
+TEST_F(TabTest, TabEntersEachGroupOnItsChosenOptionOrOnAnyBeforeAChoice)
+{
+    push("OptionT2");
+    child(tab, "OptionOl0").setFocus();
+    type("\t");
+    EXPECT_EQ(focusName(), "OptionTap0");
+
+    // Kind 4 chooses its options itself.
+    push("OptionT3");
+    child(tab, "OptionT3").setFocus();
+    type("\t");
+    EXPECT_EQ(focusName(), "OptionOl1");
+    type("\t");
+    EXPECT_EQ(focusName(), "OptionTap4");
+}
+
 TEST_F(TabTest, ClickingABarExplainsIt)
 {
     push("OptionOl1");
@@ -194,6 +210,11 @@ TEST_F(TabTest, ClickingABarExplainsIt)
     emit tab.Kaavio().Klikattu(0);
     EXPECT_THAT(child<QLabel>(info, "lblData").text().toStdString(),
                 testing::HasSubstr("Kalalaji : Ahven\n\nViikonpäivä: Maanantai\n\nKalastusaika : 3,00 h\n"));
+}
+
+TEST_F(TabTest, TheChartMarksThatItHasTheFocus)
+{
+    EXPECT_TRUE(marksItsFocus(tab.Kaavio()));
 }
 
 TEST_F(TabTest, AnEmptyStatisticIsNeitherTabledNorSaved)

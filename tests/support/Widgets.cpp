@@ -58,6 +58,19 @@ void click(QWidget& control)
     QTest::mouseClick(&control, Qt::LeftButton, {}, {8, control.height() / 2});
 }
 
+bool marksItsFocus(QWidget& control)
+{
+    // The styles draw a focus rectangle once the keys have moved the focus in the window.
+    control.setFocus();
+    press(Qt::Key_Tab);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    if (!control.hasFocus())
+        throw std::runtime_error("Shift+Tab does not come back to the control");
+    const QImage focused = control.grab().toImage();
+    control.clearFocus();
+    return control.grab().toImage() != focused;
+}
+
 void choose(QComboBox& list, const QString& text)
 {
     list.showPopup();

@@ -31,6 +31,9 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
 void click(QWidget& control);
 
+/// Whether the control looks otherwise while it has the focus, which came by the keyboard, than without it.
+bool marksItsFocus(QWidget& control);
+
 /// Chooses the entry with that text, as from the opened list.
 void choose(QComboBox& list, const QString& text);
 

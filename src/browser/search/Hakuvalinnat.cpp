@@ -106,6 +106,8 @@ Hakuvalinnat::Hakuvalinnat(Yhteiset& yhteiset) : m_yhteiset(yhteiset)
     asettelu->addStretch(1);
 
     yhteiset.Kytke(m_kentat, &Kenttavalinnat::Vaihdettu, this, &Hakuvalinnat::chkNK_Click);
+    for (const QButtonGroup* ryhma : {&m_tavat, &m_vertailut, &m_mitat})
+        tabToTheChosen(ryhma->buttons());
     SalliValinnat();
 }
 

@@ -28,6 +28,21 @@ QPoint Paikka(int ruutu)
     return {sarake, ruutu - sarake * riveja};
 }
 
+/// A box of the group, which stays a stop of Tab. Qt keeps only the button last focused in a group in the Tab
+/// chain, as if one button were chosen of many; the boxes are chosen each for itself.
+class Kenttaruutu : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void focusInEvent(QFocusEvent* tapahtuma) override
+    {
+        QCheckBox::focusInEvent(tapahtuma);
+        for (QAbstractButton* ruutu : group()->buttons())
+            ruutu->setFocusPolicy(Qt::StrongFocus);
+    }
+};
+
 } // namespace
 
 Kenttavalinnat::Kenttavalinnat(Asetukset& asetukset)
@@ -38,7 +53,7 @@ Kenttavalinnat::Kenttavalinnat(Asetukset& asetukset)
     asettelu->setVerticalSpacing(0);
     m_ruudut.setExclusive(false);
     for (int i = 0; i < Ruutuja; ++i) {
-        auto* ruutu = control<QCheckBox>("chkNK" + QString::number(i), {}, Otsikot[i]);
+        auto* ruutu = control<Kenttaruutu>("chkNK" + QString::number(i), {}, Otsikot[i]);
         m_ruudut.addButton(ruutu, i);
         asettelu->addWidget(ruutu, Paikka(i).y(), Paikka(i).x());
     }

@@ -9,6 +9,7 @@ Komentolista::Komentolista(Yhteiset& yhteiset, const QString& valikonNimi, const
     : m_yhteiset(yhteiset), m_valikko(control<QMenu>(valikonNimi, {}, valikonOtsikko, this))
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    markFocus(*this);
 }
 
 QSize Komentolista::sizeHint() const
