@@ -9,6 +9,9 @@
 #include <functional>
 #include <map>
 
+class QScrollArea;
+class QVBoxLayout;
+
 /// A dialog that is filled in from the keyboard: Enter can move from field to field, a field can check itself
 /// when it is left, and the dialog opens where it was last closed. No button is the default unless it is made
 /// so. Esc and the close box call reject(), which a dialog overrides to ask before it closes.
@@ -82,9 +85,17 @@ private:
     /// A dialog taller than its screen, as with large fonts on a small screen, shows its fields in a scrolled
     /// area, and its buttons below it, so that every field and button can still be reached.
     void VieritaJosEiMahdu();
+    void MitoitaVieritys();
+    void NaytaKokonaan(const QWidget& kentta);
+    int Vierityspalkki() const;
+
+    /// The height that the screen has room for, below a title bar.
+    int Korkeintaan() const;
 
     Paikka m_paikka;
     QLayout* m_napit = nullptr;
+    QScrollArea* m_vieritys = nullptr; ///< the scrolled fields, once the dialog has been too tall
+    QVBoxLayout* m_alaosa = nullptr;   ///< the buttons below them
     std::map<QWidget*, Vahti> m_vahdit;
     QWidget* m_jatetty = nullptr; ///< the field that a click has just left, until its check has run
 };
