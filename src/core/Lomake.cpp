@@ -3,12 +3,14 @@
 #include "platform/MaskedEdit.h"
 #include "platform/Twips.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -26,6 +28,8 @@ void Lomake::setVisible(bool nakyy)
         // QDialog would make its first button the default.
         for (QPushButton* nappi : findChildren<QPushButton*>())
             nappi->setAutoDefault(false);
+        for (QAbstractButton* nappi : findChildren<QAbstractButton*>())
+            nappi->installEventFilter(this);
         if (m_paikka == Paikka::Sijainti && layout()) {
             ensurePolished();
             if (m_vieritys) {
@@ -195,11 +199,16 @@ bool Lomake::focusNextPrevChild(bool eteenpain)
 
 /// A click takes the focus before it arrives at its control. The check of the field that was left waits for
 /// it there, so that a refusal can swallow the click; if the click goes elsewhere, the check runs right after
-/// it.
+/// it. A button's Alt letter presses it and leaves the focus in the field, whose check runs first all the
+/// same.
 bool Lomake::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
     if (tapahtuma->type() == QEvent::MouseButtonPress)
         return !TarkastaJatetty();
+
+    if (tapahtuma->type() == QEvent::Shortcut && qobject_cast<QAbstractButton*>(kohde) &&
+        !static_cast<QShortcutEvent*>(tapahtuma)->isAmbiguous())
+        return !SaakoPoistua(focusWidget());
 
     if (tapahtuma->type() == QEvent::FocusOut && m_vahdit.contains(static_cast<QWidget*>(kohde))) {
         const Qt::FocusReason syy = static_cast<QFocusEvent*>(tapahtuma)->reason();

@@ -56,8 +56,9 @@ protected:
     /// In these fields Enter moves the focus on as Tab does.
     void EnterSiirtaa(const QWidgetList& kentat);
 
-    /// Runs `tarkastus` whenever the user moves from the field to another control of the dialog. A refusal
-    /// keeps the focus in the field; but with a `raja`, every `raja`th refusal lets it go in silence.
+    /// Runs `tarkastus` whenever the user moves from the field to another control of the dialog, or presses a
+    /// button from it in any way. A refusal keeps the focus in the field, and the button unpressed; but with
+    /// a `raja`, every `raja`th refusal lets it go in silence.
     void TarkastaPoistuessa(QWidget* kentta, Tarkastus tarkastus, int raja = 0);
 
     /// Shows the messages in turn, and puts the focus on the field.
