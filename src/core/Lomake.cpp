@@ -3,12 +3,14 @@
 #include "platform/MaskedEdit.h"
 #include "platform/Twips.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -26,11 +28,17 @@ void Lomake::setVisible(bool nakyy)
         // QDialog would make its first button the default.
         for (QPushButton* nappi : findChildren<QPushButton*>())
             nappi->setAutoDefault(false);
+        for (QAbstractButton* nappi : findChildren<QAbstractButton*>())
+            nappi->installEventFilter(this);
         if (m_paikka == Paikka::Sijainti && layout()) {
-            layout()->setSizeConstraint(QLayout::SetFixedSize);
             ensurePolished();
-            layout()->activate();
-            VieritaJosEiMahdu();
+            if (m_vieritys) {
+                MitoitaVieritys();
+            } else {
+                layout()->setSizeConstraint(QLayout::SetFixedSize);
+                layout()->activate();
+                VieritaJosEiMahdu();
+            }
         }
         PalautaIkkunanPaikka(m_yhteiset.rekisteri, *this, m_paikka);
     }
@@ -39,12 +47,16 @@ void Lomake::setVisible(bool nakyy)
     setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
-void Lomake::VieritaJosEiMahdu()
+int Lomake::Korkeintaan() const
 {
     const QScreen* naytto = parentWidget() ? parentWidget()->screen() : screen();
     const int otsikko = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    const int tila = naytto->availableGeometry().height() - otsikko - 2 * otsikko / 3;
-    if (findChild<QScrollArea*>("vieritys", Qt::FindDirectChildrenOnly) || height() <= tila)
+    return naytto->availableGeometry().height() - otsikko - 2 * otsikko / 3;
+}
+
+void Lomake::VieritaJosEiMahdu()
+{
+    if (height() <= Korkeintaan())
         return;
 
     // Moving the fields into the area takes their focus and reorders their tab chain, which are set back as
@@ -56,43 +68,70 @@ void Lomake::VieritaJosEiMahdu()
             ketju << kentta;
     }
 
-    // The fields keep the width that the whole dialog had; the buttons go below them, as wide as before.
-    const int leveys = width();
+    // The style would give the layout a child's narrower margins once it leaves the window.
     const QMargins reunat = layout()->contentsMargins();
+    layout()->setContentsMargins(reunat);
     if (m_napit) {
         layout()->removeItem(m_napit);
         m_napit->setParent(nullptr);
     }
     auto* sisalto = new QWidget;
     sisalto->setLayout(layout());
-    auto* alue = new QScrollArea;
-    alue->setObjectName("vieritys");
-    alue->setFrameShape(QFrame::NoFrame);
-    alue->setFocusPolicy(Qt::NoFocus);
-    alue->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_vieritys = new QScrollArea;
+    m_vieritys->setObjectName("vieritys");
+    m_vieritys->setFrameShape(QFrame::NoFrame);
+    m_vieritys->setFocusPolicy(Qt::NoFocus);
+    m_vieritys->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* runko = new QVBoxLayout(this);
     runko->setContentsMargins(QMargins());
     runko->setSpacing(0);
-    runko->addWidget(alue);
-    alue->setWidget(sisalto); // from here on the fields have the dialog's font again
-    const int palkki = alue->verticalScrollBar()->sizeHint().width();
+    runko->addWidget(m_vieritys);
+    m_vieritys->setWidget(sisalto); // from here on the fields have the dialog's font again
     if (m_napit) {
-        auto* alaosa = new QVBoxLayout;
-        alaosa->setContentsMargins(reunat.left(), 0, reunat.right() + palkki, reunat.bottom());
-        alaosa->addLayout(m_napit);
-        runko->addLayout(alaosa);
+        m_alaosa = new QVBoxLayout;
+        m_alaosa->setContentsMargins(reunat.left(), 0, reunat.right() + Vierityspalkki(), reunat.bottom());
+        m_alaosa->addLayout(m_napit);
+        runko->addLayout(m_alaosa);
     }
     sisalto->layout()->setSizeConstraint(QLayout::SetNoConstraint);
-    sisalto->setFixedSize(leveys, sisalto->layout()->totalSizeHint().height());
-    setFixedSize(leveys + palkki, tila);
+    MitoitaVieritys();
 
     AsetaSarkainjarjestys(ketju);
     if (kohdistettu)
         kohdistettu->setFocus();
-    connect(qApp, &QApplication::focusChanged, alue, [alue](QWidget*, QWidget* kentta) {
-        if (kentta && alue->widget()->isAncestorOf(kentta))
-            alue->ensureWidgetVisible(kentta);
+    connect(qApp, &QApplication::focusChanged, m_vieritys, [this](QWidget*, QWidget* kentta) {
+        if (kentta && m_vieritys->widget()->isAncestorOf(kentta))
+            NaytaKokonaan(*kentta);
     });
+}
+
+int Lomake::Vierityspalkki() const
+{
+    return m_vieritys->verticalScrollBar()->sizeHint().width();
+}
+
+/// Sized anew at every showing, from what the fields need then: as wide as they are, or as the buttons, and
+/// as tall as they are with the buttons below them, as far as the screen has room.
+void Lomake::MitoitaVieritys()
+{
+    QWidget* sisalto = m_vieritys->widget();
+    const QSize kentat = sisalto->layout()->totalSizeHint();
+    const int palkki = Vierityspalkki();
+    const QSize napit = m_alaosa ? m_alaosa->totalSizeHint() - QSize(palkki, 0) : QSize(0, 0);
+    const int leveys = std::max(kentat.width(), napit.width());
+    sisalto->setFixedSize(leveys, kentat.height());
+    setFixedSize(leveys + palkki, std::min(Korkeintaan(), kentat.height() + napit.height()));
+}
+
+/// Scrolls the whole field into sight, its top first should it be taller than the area. A text box's own
+/// scrolling would show only its line with the cursor.
+void Lomake::NaytaKokonaan(const QWidget& kentta)
+{
+    const QRect paikka(kentta.mapTo(m_vieritys->widget(), QPoint()), kentta.size());
+    const int reuna = std::max(0, style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this));
+    QScrollBar* palkki = m_vieritys->verticalScrollBar();
+    const int alin = paikka.bottom() + 1 + reuna - m_vieritys->viewport()->height();
+    palkki->setValue(std::min(std::max(palkki->value(), alin), paikka.top() - reuna));
 }
 
 void Lomake::done(int tulos)
@@ -160,11 +199,16 @@ bool Lomake::focusNextPrevChild(bool eteenpain)
 
 /// A click takes the focus before it arrives at its control. The check of the field that was left waits for
 /// it there, so that a refusal can swallow the click; if the click goes elsewhere, the check runs right after
-/// it.
+/// it. A button's Alt letter presses it and leaves the focus in the field, whose check runs first all the
+/// same.
 bool Lomake::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
     if (tapahtuma->type() == QEvent::MouseButtonPress)
         return !TarkastaJatetty();
+
+    if (tapahtuma->type() == QEvent::Shortcut && qobject_cast<QAbstractButton*>(kohde) &&
+        !static_cast<QShortcutEvent*>(tapahtuma)->isAmbiguous())
+        return !SaakoPoistua(focusWidget());
 
     if (tapahtuma->type() == QEvent::FocusOut && m_vahdit.contains(static_cast<QWidget*>(kohde))) {
         const Qt::FocusReason syy = static_cast<QFocusEvent*>(tapahtuma)->reason();

@@ -9,6 +9,9 @@
 #include <functional>
 #include <map>
 
+class QScrollArea;
+class QVBoxLayout;
+
 /// A dialog that is filled in from the keyboard: Enter can move from field to field, a field can check itself
 /// when it is left, and the dialog opens where it was last closed. No button is the default unless it is made
 /// so. Esc and the close box call reject(), which a dialog overrides to ask before it closes.
@@ -53,8 +56,9 @@ protected:
     /// In these fields Enter moves the focus on as Tab does.
     void EnterSiirtaa(const QWidgetList& kentat);
 
-    /// Runs `tarkastus` whenever the user moves from the field to another control of the dialog. A refusal
-    /// keeps the focus in the field; but with a `raja`, every `raja`th refusal lets it go in silence.
+    /// Runs `tarkastus` whenever the user moves from the field to another control of the dialog, or presses a
+    /// button from it in any way. A refusal keeps the focus in the field, and the button unpressed; but with
+    /// a `raja`, every `raja`th refusal lets it go in silence.
     void TarkastaPoistuessa(QWidget* kentta, Tarkastus tarkastus, int raja = 0);
 
     /// Shows the messages in turn, and puts the focus on the field.
@@ -82,9 +86,17 @@ private:
     /// A dialog taller than its screen, as with large fonts on a small screen, shows its fields in a scrolled
     /// area, and its buttons below it, so that every field and button can still be reached.
     void VieritaJosEiMahdu();
+    void MitoitaVieritys();
+    void NaytaKokonaan(const QWidget& kentta);
+    int Vierityspalkki() const;
+
+    /// The height that the screen has room for, below a title bar.
+    int Korkeintaan() const;
 
     Paikka m_paikka;
     QLayout* m_napit = nullptr;
+    QScrollArea* m_vieritys = nullptr; ///< the scrolled fields, once the dialog has been too tall
+    QVBoxLayout* m_alaosa = nullptr;   ///< the buttons below them
     std::map<QWidget*, Vahti> m_vahdit;
     QWidget* m_jatetty = nullptr; ///< the field that a click has just left, until its check has run
 };

@@ -106,15 +106,17 @@ QLayout* Nappirivi(const QWidgetList& napit)
     return rivi;
 }
 
-void AsetaOtsikko(QWidget& ikkuna, QWidget& sisalto, const QString& otsikko)
+void AsetaOtsikko(QWidget& ikkuna, QWidget& sisalto, const QString& otsikko, const QString& tilaa)
 {
     // Room for a bold face half as large again as the window's, and for the icon and buttons beside it.
     QFont fontti = ikkuna.font();
     fontti.setBold(true);
     fontti.setPointSizeF(fontti.pointSizeF() * 1.5);
     const QFontMetrics mitat(fontti);
-    const QMargins reunat = ikkuna.layout() ? ikkuna.layout()->contentsMargins() : QMargins();
-    sisalto.setMinimumWidth(mitat.horizontalAdvance(otsikko) + 5 * mitat.height() - reunat.left() -
-                            reunat.right());
+    // The layout that `sisalto` spans, which is no longer the window's own once the window scrolls.
+    const QLayout* asettelu = sisalto.parentWidget() ? sisalto.parentWidget()->layout() : nullptr;
+    const QMargins reunat = asettelu ? asettelu->contentsMargins() : QMargins();
+    const int leveys = std::max(mitat.horizontalAdvance(otsikko), mitat.horizontalAdvance(tilaa));
+    sisalto.setMinimumWidth(leveys + 5 * mitat.height() - reunat.left() - reunat.right());
     ikkuna.setWindowTitle(otsikko);
 }

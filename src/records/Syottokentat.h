@@ -54,6 +54,6 @@ void LisaaMuutaKentta(QGridLayout& ruudukko, QLabel* otsikko, NotesEdit* kentta)
 QLayout* Nappirivi(const QWidgetList& napit);
 
 /// Gives the window its title, and widens `sisalto`, which spans the window's layout, so that the title bar
-/// can show the title whole. The title bar's font is the desktop's own, so the room is reckoned generously
-/// from the window's font.
-void AsetaOtsikko(QWidget& ikkuna, QWidget& sisalto, const QString& otsikko);
+/// can show the title whole, or `tilaa` when that is longer. The title bar's font is the desktop's own, so
+/// the room is reckoned generously from the window's font.
+void AsetaOtsikko(QWidget& ikkuna, QWidget& sisalto, const QString& otsikko, const QString& tilaa = {});

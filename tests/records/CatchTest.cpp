@@ -3,6 +3,8 @@
 #include "support/LogbookTest.h"
 #include "support/Widgets.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -265,6 +267,46 @@ TEST_F(CatchDialogTest, ASaveByItsKeyIsDroppedWhenTheDialogClosesBeforeItLands)
     EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Haluatko tallentaa muutokset?"));
     EXPECT_THAT(catches(), IsEmpty());
     EXPECT_THAT(saved, IsEmpty());
+}
+
+// The dialog is shown again rather than made anew, and every showing must arrange it as the first did.
+TEST_F(CatchDialogTest, WithLargeFontsEveryOpeningScrollsTheSameWholeFields)
+{
+    // On the test screen, which is taller than most, a font twice the design's would still leave room.
+    const LargeDesktopFont largeFont(2.5);
+    frmTapahtumienSyotto large(shared, nullptr);
+    addCatch(trip, {{"Klo", at("12.06.2001 07:30")}});
+
+    std::optional<QSize> first;
+    for (const CEditT& record : {CEditT::Uusi(db, trip), CEditT::Uusi(db, trip), CEditT::Lue(db, 1)}) {
+        large.Alku(record);
+        showActive(large);
+        const auto* area = large.findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(large.size(), first.value_or(large.size()));
+        first = large.size();
+        EXPECT_LE(large.frameGeometry().height(),
+                  QGuiApplication::primaryScreen()->availableGeometry().height());
+        EXPECT_LE(area->widget()->width(), area->viewport()->width());
+
+        // Tab goes through every field and button, each of which comes wholly into sight.
+        QStringList seen;
+        do {
+            const QWidget* field = QApplication::focusWidget();
+            seen << field->objectName();
+            if (area->isAncestorOf(field)) {
+                const QRect place(field->mapTo(area->viewport(), QPoint()), field->size());
+                EXPECT_TRUE(area->viewport()->rect().contains(place)) << seen.last().toStdString();
+            }
+            EXPECT_EQ(area->horizontalScrollBar()->value(), 0) << seen.last().toStdString();
+            type("\t");
+        } while (focusName() != seen.first() && seen.size() < 30);
+        EXPECT_THAT(
+            seen, testing::IsSupersetOf({"CheckOtettu", "cmdLisaaKala", "cmdLisaaSiimanPituus", "txtMuuta"}));
+        EXPECT_EQ(seen.contains("MaskKpl"), !record.Muokkaus());
+        type("\033");
+        ASSERT_FALSE(large.isVisible());
+    }
 }
 
 TEST_F(CatchDialogTest, ValuesAndLuresAreAddedWithoutLeaving)

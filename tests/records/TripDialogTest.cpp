@@ -6,7 +6,6 @@
 #include <QContextMenuEvent>
 #include <QListWidget>
 #include <QMenu>
-#include <QScopeGuard>
 #include <QScrollArea>
 
 using namespace testing;
@@ -341,11 +340,7 @@ TEST_F(TripDialogTest, WithLargeFontsTheFieldsScrollAboveTheButtonsAndTabKeepsIt
     dialog.hide();
 
     // A desktop font twice the design's makes the dialog taller than the screen.
-    const QFont desktopFont = QApplication::font();
-    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(desktopFont); });
-    QFont largeFont = desktopFont;
-    largeFont.setPointSizeF(16.5);
-    QApplication::setFont(largeFont);
+    const LargeDesktopFont largeFont(2);
     FrmReissunSyotto large(shared, nullptr);
     large.Alku(CReissut::Lue(db, trip));
     showActive(large);

@@ -18,6 +18,18 @@ QWidget* keyboardTarget()
 
 } // namespace
 
+LargeDesktopFont::LargeDesktopFont(double times)
+{
+    QFont large = m_before;
+    large.setPointSizeF(8.25 * times);
+    QApplication::setFont(large);
+}
+
+LargeDesktopFont::~LargeDesktopFont()
+{
+    QApplication::setFont(m_before);
+}
+
 void showActive(QWidget& window)
 {
     QApplication::processEvents(); // a window that was just hidden is still active until then

@@ -19,6 +19,19 @@ Control& child(const QObject& parent, const QString& name)
     return *found;
 }
 
+/// The desktop font at that many times the design's 8.25 points, for as long as this lives. Windows made
+/// meanwhile take their sizes from it.
+class LargeDesktopFont {
+public:
+    explicit LargeDesktopFont(double times);
+    ~LargeDesktopFont();
+    LargeDesktopFont(const LargeDesktopFont&) = delete;
+    LargeDesktopFont& operator=(const LargeDesktopFont&) = delete;
+
+private:
+    QFont m_before = QApplication::font();
+};
+
 /// Shows the window and waits until it has the focus.
 void showActive(QWidget& window);
 

@@ -112,8 +112,11 @@ void frmTapahtumienSyotto::Alku(const CEditT& tapahtuma)
     m_tapahtuma = tapahtuma;
     const DateTime alku = tapahtuma.ReissunAlku;
     const DateTime loppu = tapahtuma.ReissunLoppu;
-    const QString otsikko = tapahtuma.Muokkaus() ? "Tapahtuman muokkaus " : "Uuden tapahtuman lisäys ";
-    AsetaOtsikko(*this, *m_Frame2, otsikko + "(" + AikavaliTekstiksi(alku, loppu) + ")");
+    const QString uusi = "Uuden tapahtuman lisäys ";
+    const QString otsikko = tapahtuma.Muokkaus() ? "Tapahtuman muokkaus " : uusi;
+    const QString aikavali = "(" + AikavaliTekstiksi(alku, loppu) + ")";
+    // An edit has the room of the longer title too, so that the dialog keeps its width from one to the other.
+    AsetaOtsikko(*this, *m_Frame2, otsikko + aikavali, uusi + aikavali);
 
     const bool useitaPaivia = startOfDay(alku) != startOfDay(loppu);
     m_MaskPvm->setVisible(useitaPaivia);
