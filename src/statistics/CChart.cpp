@@ -160,8 +160,15 @@ CChart::CChart(QWidget* parent) : QChartView(parent), m_luokat(new QBarCategoryA
     kaavio->addAxis(m_luokat, Qt::AlignBottom);
     kaavio->addAxis(m_arvot, Qt::AlignLeft);
     m_arvot->setTitleFont(designFont(8.25, QFont::Bold));
-    // The labels are shortened to the room of a bar here, and Qt would cut them further.
+    // The labels are shortened to the room of a bar here, and Qt would cut them further. The numbers have
+    // the room that their count leaves between two ticks, while Qt would cut them to a share of the whole
+    // axis.
     m_luokat->setTruncateLabels(false);
+    m_arvot->setTruncateLabels(false);
+    connect(kaavio, &QChart::plotAreaChanged, this, [this](const QRectF& ala) {
+        if (ala.height() != m_asteikonKorkeus)
+            SovitaArvot();
+    });
 }
 
 void CChart::Piirra(Tilasto tilasto, const Tilastovalinta& valinta)
@@ -363,6 +370,22 @@ void CChart::SovitaArvot()
     const double korkeus = (vaakaan ? mitat.height() : levein) + mitat.height() / 2.0;
     const double osuus = std::clamp(korkeus / std::max(ala.height(), 1.0), 0.12, 0.6);
     const double yla = m_suurin > 0 ? (m_suurin - osuus * m_pienin * 1.1) / (1 - osuus) : 1;
-    m_arvot->setRange(m_pienin * 1.1, yla);
-    m_arvot->applyNiceNumbers();
+    AsetaAsteikko(m_pienin * 1.1, yla, ala.height());
+}
+
+/// The value axis has round numbers, as many as stand apart on the plot's height, and at most the ticks that
+/// a tall chart has.
+void CChart::AsetaAsteikko(double alin, double ylin, double korkeus)
+{
+    m_asteikonKorkeus = korkeus;
+    const double vali = QFontMetricsF(m_arvot->labelsFont()).height() * 1.2;
+    for (int jakoja = Jakoviivoja; jakoja >= 2; --jakoja) {
+        m_arvot->setRange(alin, ylin);
+        m_arvot->setTickCount(jakoja);
+        m_arvot->applyNiceNumbers();
+        if ((m_arvot->tickCount() - 1) * vali <= korkeus)
+            return;
+    }
+    // Round numbers may take three ticks; the ends alone take two.
+    m_arvot->setTickCount(2);
 }
