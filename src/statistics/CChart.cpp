@@ -9,6 +9,7 @@
 #include <QBarSet>
 #include <QKeyEvent>
 #include <QValueAxis>
+#include <cmath>
 
 namespace {
 
@@ -217,7 +218,6 @@ void CChart::Piirra(Tilasto tilasto, const Tilastovalinta& valinta)
     kaavio->addSeries(sarja);
 
     m_arvot->setTitleText(yksikko);
-    m_arvot->setLabelFormat(suurin > 5 ? "%.0f" : "%.1f");
     m_pienin = pienin;
     m_suurin = suurin;
     sarja->attachAxis(m_luokat);
@@ -379,13 +379,21 @@ void CChart::AsetaAsteikko(double alin, double ylin, double korkeus)
 {
     m_asteikonKorkeus = korkeus;
     const double vali = QFontMetricsF(m_arvot->labelsFont()).height() * 1.2;
-    for (int jakoja = Jakoviivoja; jakoja >= 2; --jakoja) {
+    int jakoja = Jakoviivoja;
+    do {
         m_arvot->setRange(alin, ylin);
         m_arvot->setTickCount(jakoja);
         m_arvot->applyNiceNumbers();
-        if ((m_arvot->tickCount() - 1) * vali <= korkeus)
-            return;
-    }
+    } while ((m_arvot->tickCount() - 1) * vali > korkeus && --jakoja >= 2);
     // Round numbers may take three ticks; the ends alone take two.
-    m_arvot->setTickCount(2);
+    if (jakoja < 2)
+        m_arvot->setTickCount(2);
+
+    // Numbers above five are whole and the others have a decimal, or as many as tell a finer step's ticks
+    // apart.
+    const double askel = (m_arvot->max() - m_arvot->min()) / (m_arvot->tickCount() - 1);
+    int desimaaleja = m_suurin > 5 ? 0 : 1;
+    if (askel > 0 && askel < 1)
+        desimaaleja = std::max(desimaaleja, int(std::ceil(-std::log10(askel) - 1e-9)));
+    m_arvot->setLabelFormat("%." + QString::number(desimaaleja) + "f");
 }

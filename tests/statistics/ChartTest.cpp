@@ -47,7 +47,7 @@ QStringList shownTexts(const CChart& chart)
 QStringList tickNumbers(const CChart& chart)
 {
     const QValueAxis& axis = valueAxis(chart);
-    const int decimals = axis.labelFormat() == "%.0f" ? 0 : 1;
+    const int decimals = axis.labelFormat().mid(2, 1).toInt();
     const double step = (axis.max() - axis.min()) / (axis.tickCount() - 1);
     QStringList numbers;
     for (int tick = 0; tick < axis.tickCount(); ++tick)
@@ -228,6 +228,24 @@ TEST(ChartTest, TheValueAxisHasAsManyNumbersAsItsHeightShowsWhole)
     EXPECT_LT(valueAxis(chart).tickCount(), 5);
     chart.Piirra(rates, choice);
     expectWholeNumbers(140);
+}
+
+/// A step finer than a tenth has the decimals that tell its ticks apart.
+TEST(ChartTest, TheValueAxisWritesEachTickAsANumberOfItsOwn)
+{
+    Tilasto rates = named({"0", "1", "2", "3"});
+    const double catches[] = {11, 16, 6, 7};
+    for (int row = 0; row < rates.rivit.size(); ++row)
+        rates.rivit[row] = {rates.rivit[row].nimi, 100, 100, qint64(catches[row])};
+
+    CChart chart;
+    chart.resize(900, 500);
+    chart.show();
+    chart.Piirra(rates, asked(OlosuhteidenMukaan, 1, 5));
+    QApplication::processEvents();
+    EXPECT_THAT(tickNumbers(chart), ElementsAre("0,00", "0,05", "0,10", "0,15", "0,20"));
+    for (const QString& number : tickNumbers(chart))
+        EXPECT_TRUE(shownTexts(chart).contains(number)) << number;
 }
 
 } // namespace
