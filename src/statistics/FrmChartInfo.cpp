@@ -147,6 +147,9 @@ void FrmChartInfo::Alku(const Database& kanta, const Tilasto& tilasto, const Til
     setWindowTitle(TilastonNimi(valinta.laji) + " -tilasto");
     m_selitys->setText(tilasto.selitys);
     m_tiedot->setText(ChartInfonTiedot(kanta, tilasto, valinta, rivi));
+    // Another bar's texts are read from their start.
+    for (QScrollArea* paneeli : findChildren<QScrollArea*>())
+        paneeli->verticalScrollBar()->setValue(0);
 }
 
 void FrmChartInfo::reject()

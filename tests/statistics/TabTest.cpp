@@ -304,6 +304,10 @@ TEST_F(TabTest, AnExplanationLongerThanItsPanelScrollsToItsLastLine)
     EXPECT_LE(text.mapTo(panel.viewport(), room.bottomLeft()).y(), panel.viewport()->height());
     press(Qt::Key_Up);
     EXPECT_LT(panel.verticalScrollBar()->value(), panel.verticalScrollBar()->maximum());
+    press(Qt::Key_End);
+    info.Alku(db, statistic, choice, 0);
+    EXPECT_EQ(panel.verticalScrollBar()->value(), 0);
+    press(Qt::Key_End);
     press(Qt::Key_Home);
     EXPECT_EQ(panel.verticalScrollBar()->value(), 0);
 
