@@ -146,10 +146,8 @@ void frmTab::KytkeSivut()
     connect(m_reissut, &ReissutSivu::ReissutMuuttuivat, this, &frmTab::ReissutMuuttuivat);
     connect(m_reissut, &ReissutSivu::KorjausPyydetty, this, &frmTab::KorjausPyydetty);
     m_yhteiset.Kytke(m_reissut, &ReissutSivu::TulostusPyydetty, this, &frmTab::Tulosta);
-    connect(m_tilastot, &TilastotSivu::RaporttiValmis, this, [this](Raportti raportti) {
-        m_tulostus->Alku(std::move(raportti));
-        ValitseValilehti(Valilehti::Tulostus);
-    });
+    connect(m_tilastot, &TilastotSivu::RaporttiValmis, this,
+            [this](Raportti raportti) { NaytaRaportti(std::move(raportti)); });
 }
 
 void frmTab::KytkeHaku()
@@ -216,10 +214,15 @@ void frmTab::PaivitaTyokalurivi()
 void frmTab::Tulosta()
 {
     Sivu* sivu = NykyinenSivu();
-    if (auto raportti = sivu ? sivu->TeeRaportti() : std::nullopt) {
-        m_tulostus->Alku(std::move(*raportti));
-        ValitseValilehti(Valilehti::Tulostus);
-    }
+    if (auto raportti = sivu ? sivu->TeeRaportti() : std::nullopt)
+        NaytaRaportti(std::move(*raportti));
+}
+
+/// The printing tab is shown first, so that the status bar shows the progress of a long report.
+void frmTab::NaytaRaportti(Raportti raportti)
+{
+    ValitseValilehti(Valilehti::Tulostus);
+    m_tulostus->Alku(std::move(raportti));
 }
 
 void frmTab::KysyLopetus()

@@ -74,6 +74,7 @@ private:
     void KytkeNappaimet();
     void Tab1_Click();
     void PaivitaTyokalurivi();
+    void NaytaRaportti(Raportti raportti);
     void KysyLopetus();
 
     /// Null on a tab that is not a Sivu, such as the printing tab.

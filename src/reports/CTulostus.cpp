@@ -32,7 +32,7 @@ int LaskeLeveys(const CTulostus::Asettelu& asettelu)
 
 } // namespace
 
-CTulostus::CTulostus(Raportti raportti) : m_raportti(std::move(raportti))
+CTulostus::CTulostus(Raportti raportti, const Edistyminen& edistyminen) : m_raportti(std::move(raportti))
 {
     if (m_raportti.RS.isEmpty())
         return;
@@ -42,32 +42,44 @@ CTulostus::CTulostus(Raportti raportti) : m_raportti(std::move(raportti))
     const int avaimia = reissu ? 2 : 1;
     const int sarakkeita = std::min(m_raportti.RS.columnCount() - avaimia, RaportinSarakeraja);
     for (int i = 0; i < sarakkeita; ++i)
-        LisaaSarake(avaimia + i, !reissu || i < 6 || i == sarakkeita - 1);
+        m_sarakkeet << Sarake{avaimia + i, KentanMuoto(avaimia + i)};
+    const QList<int> leveimmatLuvut = TaytaSolut(edistyminen);
+    for (int i = 0; i < sarakkeita; ++i)
+        LisaaValinta(m_sarakkeet[i], leveimmatLuvut[i], !reissu || i < 6 || i == sarakkeita - 1);
 }
 
-void CTulostus::LisaaSarake(int kentta, bool mukana)
+/// Formats the cells a record at a time, which is how the progress goes, and gives the width of each column's
+/// widest number.
+QList<int> CTulostus::TaytaSolut(const Edistyminen& edistyminen)
 {
-    Sarake sarake{kentta, KentanMuoto(kentta)};
-    Sarakemuoto& muoto = sarake.muoto;
-    int leveinLuku = 0;
+    QList<int> leveimmatLuvut(m_sarakkeet.size(), 0);
     for (const Row rivi : m_raportti.RS) {
-        const Value arvo = LuettuArvo(muoto.muoto, rivi[kentta]);
-        sarake.Solut << (arvo.type() == Value::Type::DateTime ? QString() : MuotoileArvo(muoto.muoto, arvo));
-        if (arvo.isNumber() || muoto.muoto == Muoto::Kesto)
-            leveinLuku = std::max(leveinLuku, Merkkeja(sarake.Solut.last()));
+        NaytaEdistyminen(edistyminen, rivi.index());
+        for (int i = 0; i < m_sarakkeet.size(); ++i) {
+            Sarake& sarake = m_sarakkeet[i];
+            const Muoto muoto = sarake.muoto.muoto;
+            const Value arvo = LuettuArvo(muoto, rivi[sarake.kentta]);
+            sarake.Solut << (arvo.type() == Value::Type::DateTime ? QString() : MuotoileArvo(muoto, arvo));
+            if (arvo.isNumber() || muoto == Muoto::Kesto)
+                leveimmatLuvut[i] = std::max(leveimmatLuvut[i], Merkkeja(sarake.Solut.last()));
+        }
     }
+    return leveimmatLuvut;
+}
 
+void CTulostus::LisaaValinta(Sarake& sarake, int leveinLuku, bool mukana)
+{
     // A number that is cut reads as another number.
+    Sarakemuoto& muoto = sarake.muoto;
     muoto.suurinLeveys = std::max(muoto.suurinLeveys, leveinLuku);
     const int ylaraja = muoto.suurinLeveys + Levennysvara;
     const int leveys =
         muoto.oletusleveys > muoto.suurinLeveys ? ylaraja : std::max(muoto.oletusleveys, leveinLuku);
 
-    const QString& nimi = m_raportti.RS.columns()[kentta];
-    m_oletukset << Valinta{OnkoKalalaji(kentta) || OnkoUlottuvuus(nimi) ? muoto.otsikko
-                                                                        : NaytettavaNimi(nimi),
+    const QString& nimi = m_raportti.RS.columns()[sarake.kentta];
+    m_oletukset << Valinta{OnkoKalalaji(sarake.kentta) || OnkoUlottuvuus(nimi) ? muoto.otsikko
+                                                                               : NaytettavaNimi(nimi),
                            mukana, leveys, ylaraja};
-    m_sarakkeet << sarake;
 }
 
 Sarakemuoto CTulostus::KentanMuoto(int kentta) const
@@ -92,7 +104,7 @@ bool CTulostus::OnkoKalalaji(int kentta) const
            kentta < m_raportti.RS.columnCount() - 1;
 }
 
-CTulostus::Tulos CTulostus::Esikatselu(const Asettelu& asettelu) const
+CTulostus::Tulos CTulostus::Esikatselu(const Asettelu& asettelu, const Edistyminen& edistyminen) const
 {
     const int MerkkejaRivilla = LaskeLeveys(asettelu);
     const QString viiva(std::max(MerkkejaRivilla, KapeinSivu), '-');
@@ -103,6 +115,7 @@ CTulostus::Tulos CTulostus::Esikatselu(const Asettelu& asettelu) const
 
     const QString rivinvaihto = Rivinvaihto;
     for (int i = Otsikkorivi; i < tietueita; ++i) {
+        NaytaEdistyminen(edistyminen, i == Otsikkorivi ? 0 : i + 2);
         const QString rivi = TeeRivi(i, asettelu);
         tulos.teksti += rivi + rivinvaihto;
         if (Merkkeja(rivi) > MerkkejaRivilla)
@@ -114,6 +127,7 @@ CTulostus::Tulos CTulostus::Esikatselu(const Asettelu& asettelu) const
                 ++tulos.riveja;
         }
     }
+    NaytaEdistyminen(edistyminen, tietueita + 2);
     tulos.teksti += rivinvaihto;
     tulos.riveja += tietueita + 4;
     return tulos;
@@ -153,4 +167,11 @@ QString CTulostus::TeeSivuOtsikko(const QString& viiva) const
                                     QString::number(Tuote::Aliversio), PvmTekstiksi(now()));
     return QStringList{viiva, nimike.rightJustified(viiva.size()), m_raportti.Header, viiva, {}}.join(
         Rivinvaihto);
+}
+
+void CTulostus::NaytaEdistyminen(const Edistyminen& edistyminen, int tehty) const
+{
+    const int riveja = m_raportti.RS.rowCount() + 2;
+    if (edistyminen && riveja > 100)
+        edistyminen(tehty, riveja);
 }

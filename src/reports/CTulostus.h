@@ -2,6 +2,8 @@
 
 #include "reports/Raportti.h"
 
+#include <functional>
+
 /// Lays a report out as fixed-width text. The cells are formatted once, and the text can then be made again
 /// with other options.
 class CTulostus {
@@ -25,7 +27,12 @@ public:
         int riveja; ///< an estimate, from which the pages are counted
     };
 
-    explicit CTulostus(Raportti raportti);
+    /// Told, as a long step goes on, how far it has come: `tehty` of `kaikki` rows, which are the records
+    /// with the captions and the rule under them. Only a table of more than 100 such rows tells.
+    using Edistyminen = std::function<void(int tehty, int kaikki)>;
+
+    /// Formats the cells, which is the first step of a long report.
+    explicit CTulostus(Raportti raportti, const Edistyminen& edistyminen = {});
 
     const Raportti& Aineisto() const { return m_raportti; }
 
@@ -33,7 +40,7 @@ public:
     const QList<Valinta>& Oletusvalinnat() const { return m_oletukset; }
 
     /// The page head and the table, or the head alone when there are no rows.
-    Tulos Esikatselu(const Asettelu& asettelu) const;
+    Tulos Esikatselu(const Asettelu& asettelu, const Edistyminen& edistyminen = {}) const;
 
 private:
     struct Sarake {
@@ -42,12 +49,14 @@ private:
         QStringList Solut; ///< empty for a date-time, whose form follows the chosen width
     };
 
-    void LisaaSarake(int kentta, bool mukana);
+    QList<int> TaytaSolut(const Edistyminen& edistyminen);
+    void LisaaValinta(Sarake& sarake, int leveinLuku, bool mukana);
     Sarakemuoto KentanMuoto(int kentta) const;
     bool OnkoKalalaji(int kentta) const;
     QString Solu(const Sarake& sarake, int rivi, int leveys) const;
     QString TeeRivi(int rivi, const Asettelu& asettelu) const;
     QString TeeSivuOtsikko(const QString& viiva) const;
+    void NaytaEdistyminen(const Edistyminen& edistyminen, int tehty) const;
 
     Raportti m_raportti;
     QList<Sarake> m_sarakkeet;

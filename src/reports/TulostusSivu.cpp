@@ -175,6 +175,8 @@ void TulostusSivu::Alku(Raportti raportti)
 {
     m_nimiehdotus = raportti.nimiehdotus;
 
+    m_yhteiset.paneeliTekstit.Aseta(Valilehti::Tulostus, 2, "");
+
     // A trip is worth a page even without catches.
     if (raportti.RS.isEmpty() && raportti.Tyyppi != Raporttityyppi::Reissu) {
         m_tulostus.reset();
@@ -184,10 +186,13 @@ void TulostusSivu::Alku(Raportti raportti)
         return;
     }
 
-    m_tulostus.emplace(std::move(raportti));
+    // A long report tells its progress, the cells taking the first half and the preview the second, while the
+    // windows repaint: the old report is gone meanwhile.
+    m_txtP->clear();
+    m_tulostus.emplace(std::move(raportti), Edistyminen(0, 50));
     m_fraKentat->Aseta(m_tulostus->Oletusvalinnat());
     m_kehykset->setCurrentWidget(m_fraKentat);
-    Esikatselu();
+    Esikatselu(50);
 }
 
 void TulostusSivu::PaivitaRaportti()
@@ -221,13 +226,13 @@ void TulostusSivu::VSVali_Change(int vali)
     PaivitaRaportti();
 }
 
-void TulostusSivu::Esikatselu()
+void TulostusSivu::Esikatselu(int alkaen)
 {
     const Hourglass tiimalasi;
     CTulostus::Asettelu asettelu{m_fraKentat->Valinnat(), m_yhteiset.asetukset.Sarakevali};
     if (m_chkRivitys->isChecked())
         asettelu.rivitys = ValittuArkki().MerkkejaRivilla();
-    const CTulostus::Tulos tulos = m_tulostus->Esikatselu(asettelu);
+    const CTulostus::Tulos tulos = m_tulostus->Esikatselu(asettelu, Edistyminen(alkaen, 100));
 
     m_riveja = tulos.riveja;
     m_txtP->clear(); // so that the old text is not laid out again
@@ -259,16 +264,32 @@ void TulostusSivu::NaytaSuunta()
 
 void TulostusSivu::NaytaTila()
 {
-    PaneeliTekstit::Tekstit tekstit;
+    QString teksti;
     if (m_tulostus) {
         const int sivuja = m_riveja / ValittuArkki().RivejaSivulla() + 1;
-        tekstit[0] =
-            QString::number(m_riveja) +
-            (OnkoRiveja() ? " riviä / " + QString::number(sivuja) + " sivua  " : " riviä / 1  sivu  ");
+        teksti = QString::number(m_riveja) +
+                 (OnkoRiveja() ? " riviä / " + QString::number(sivuja) + " sivua  " : " riviä / 1  sivu  ");
         if (m_txtP->document()->isModified())
-            tekstit[0] = tekstit[0].chopped(2) + "* ";
+            teksti = teksti.chopped(2) + "* ";
     }
-    m_yhteiset.paneeliTekstit.Aseta(Valilehti::Tulostus, tekstit);
+    m_yhteiset.paneeliTekstit.Aseta(Valilehti::Tulostus, 1, teksti);
+}
+
+/// Shows the step's progress in the second panel as the part from `alku` to `loppu` percent, and lets the
+/// windows repaint without taking input. A repaint takes as long as many rows, so it waits for the clock.
+CTulostus::Edistyminen TulostusSivu::Edistyminen(int alku, int loppu)
+{
+    return [this, alku, loppu](int tehty, int kaikki) {
+        const int prosentti = alku + int(std::lround(double(loppu - alku) * tehty / kaikki));
+        const QString teksti = "  " + QString::number(prosentti) + "%";
+        if (teksti == m_yhteiset.paneeliTekstit.Teksti(Valilehti::Tulostus, 2))
+            return;
+        m_yhteiset.paneeliTekstit.Aseta(Valilehti::Tulostus, 2, teksti);
+        if (!m_piirretty.isValid() || m_piirretty.elapsed() >= PiirtovaliMs) {
+            repaintWindows();
+            m_piirretty.start();
+        }
+    };
 }
 
 void TulostusSivu::TulostaValittu()

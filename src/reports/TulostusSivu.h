@@ -4,6 +4,7 @@
 #include "reports/Arkki.h"
 #include "reports/CTulostus.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QCheckBox;
@@ -46,7 +47,9 @@ private:
     void VSFontSize_Change(int indeksi);
     void VSVali_Change(int vali);
 
-    void Esikatselu();
+    /// A rebuilt preview tells its whole progress; that of a new report goes on from the cells' half.
+    void Esikatselu(int alkaen = 0);
+    CTulostus::Edistyminen Edistyminen(int alku, int loppu);
     void ResaizaaRaportit();
     void NaytaSuunta();
     void NaytaTila();
@@ -61,6 +64,10 @@ private:
     std::optional<CTulostus> m_tulostus; ///< none while there is nothing to report
     QString m_nimiehdotus;
     int m_riveja = 0;
+
+    /// How often the windows repaint while a long report is made.
+    static constexpr int PiirtovaliMs = 50;
+    QElapsedTimer m_piirretty;
 
     QStackedLayout* m_kehykset; ///< the instruction or the columns
     Sarakevalinnat* m_fraKentat;

@@ -9,6 +9,7 @@
 #include <QBarSet>
 #include <QKeyEvent>
 #include <QValueAxis>
+#include <cmath>
 
 namespace {
 
@@ -160,8 +161,15 @@ CChart::CChart(QWidget* parent) : QChartView(parent), m_luokat(new QBarCategoryA
     kaavio->addAxis(m_luokat, Qt::AlignBottom);
     kaavio->addAxis(m_arvot, Qt::AlignLeft);
     m_arvot->setTitleFont(designFont(8.25, QFont::Bold));
-    // The labels are shortened to the room of a bar here, and Qt would cut them further.
+    // The labels are shortened to the room of a bar here, and Qt would cut them further. The numbers have
+    // the room that their count leaves between two ticks, while Qt would cut them to a share of the whole
+    // axis.
     m_luokat->setTruncateLabels(false);
+    m_arvot->setTruncateLabels(false);
+    connect(kaavio, &QChart::plotAreaChanged, this, [this](const QRectF& ala) {
+        if (ala.height() != m_asteikonKorkeus)
+            SovitaArvot();
+    });
 }
 
 void CChart::Piirra(Tilasto tilasto, const Tilastovalinta& valinta)
@@ -210,7 +218,6 @@ void CChart::Piirra(Tilasto tilasto, const Tilastovalinta& valinta)
     kaavio->addSeries(sarja);
 
     m_arvot->setTitleText(yksikko);
-    m_arvot->setLabelFormat(suurin > 5 ? "%.0f" : "%.1f");
     m_pienin = pienin;
     m_suurin = suurin;
     sarja->attachAxis(m_luokat);
@@ -363,6 +370,30 @@ void CChart::SovitaArvot()
     const double korkeus = (vaakaan ? mitat.height() : levein) + mitat.height() / 2.0;
     const double osuus = std::clamp(korkeus / std::max(ala.height(), 1.0), 0.12, 0.6);
     const double yla = m_suurin > 0 ? (m_suurin - osuus * m_pienin * 1.1) / (1 - osuus) : 1;
-    m_arvot->setRange(m_pienin * 1.1, yla);
-    m_arvot->applyNiceNumbers();
+    AsetaAsteikko(m_pienin * 1.1, yla, ala.height());
+}
+
+/// The value axis has round numbers, as many as stand apart on the plot's height, and at most the ticks that
+/// a tall chart has.
+void CChart::AsetaAsteikko(double alin, double ylin, double korkeus)
+{
+    m_asteikonKorkeus = korkeus;
+    const double vali = QFontMetricsF(m_arvot->labelsFont()).height() * 1.2;
+    int jakoja = Jakoviivoja;
+    do {
+        m_arvot->setRange(alin, ylin);
+        m_arvot->setTickCount(jakoja);
+        m_arvot->applyNiceNumbers();
+    } while ((m_arvot->tickCount() - 1) * vali > korkeus && --jakoja >= 2);
+    // Round numbers may take three ticks; the ends alone take two.
+    if (jakoja < 2)
+        m_arvot->setTickCount(2);
+
+    // Numbers above five are whole and the others have a decimal, or as many as tell a finer step's ticks
+    // apart.
+    const double askel = (m_arvot->max() - m_arvot->min()) / (m_arvot->tickCount() - 1);
+    int desimaaleja = m_suurin > 5 ? 0 : 1;
+    if (askel > 0 && askel < 1)
+        desimaaleja = std::max(desimaaleja, int(std::ceil(-std::log10(askel) - 1e-9)));
+    m_arvot->setLabelFormat("%." + QString::number(desimaaleja) + "f");
 }

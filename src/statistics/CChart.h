@@ -65,12 +65,17 @@ private:
     void AsetaOtsikko();
     void PiirraRiviNimet();
     void SovitaArvot();
+    void AsetaAsteikko(double alin, double ylin, double korkeus);
+
+    /// The ticks of the value axis where the chart has room for them.
+    static constexpr int Jakoviivoja = 5;
 
     Tilasto m_tilasto;
     Tilastovalinta m_valinta;
     int m_riveja = 0;
     int m_valittu = -1; ///< the bar that the arrow keys stand on
     double m_pienin = 0, m_suurin = 0;
+    double m_asteikonKorkeus = -1; ///< the plot's height that the value axis was fitted to
     QBarCategoryAxis* m_luokat;
     QValueAxis* m_arvot;
     QBarSeries* m_sarja = nullptr;

@@ -60,4 +60,22 @@ TEST_F(PrintCommandTest, TheTripReportListsTheCatchesInTheOrderOfTheirGrid)
     EXPECT_THAT(catchTimes(), ElementsAre("08:00", "09:00", "07:00"));
 }
 
+/// The printing tab is shown first, so that the status bar shows a long report's progress.
+TEST_F(PrintCommandTest, TheStatusBarShowsTheProgressOfALongReport)
+{
+    for (int lure = 1; lure <= 99; ++lure)
+        addLure("Viehe " + QString::number(lure));
+    open();
+    browser->ValitseValilehti(Valilehti::Vieheet);
+    QStringList shown;
+    QObject::connect(&shared.paneeliTekstit, &PaneeliTekstit::NakyvatMuuttuivat, [&] {
+        if (status()[1].endsWith('%') && !shown.contains(status()[1]))
+            shown << status()[1];
+    });
+    browser->TulostaValittu();
+    EXPECT_EQ(shown.value(0), "  0%");
+    EXPECT_EQ(shown.value(shown.size() - 1), "  100%");
+    EXPECT_GT(shown.size(), 50) << shown.join('|').toStdString();
+}
+
 } // namespace

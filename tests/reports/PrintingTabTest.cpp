@@ -35,7 +35,7 @@ protected:
     void set(const QString& spinBox, int value) { child<QSpinBox>(tab, spinBox).setValue(value); }
     void toggle(const QString& button) { child<QAbstractButton>(tab, button).click(); }
     QString line(int number) const { return preview.toPlainText().section('\n', number, number); }
-    QString status() const { return shared.paneeliTekstit.Teksti(Valilehti::Tulostus, 1); }
+    QString status(int panel = 1) const { return shared.paneeliTekstit.Teksti(Valilehti::Tulostus, panel); }
 
     void printTo(const QString& file)
     {
@@ -127,6 +127,63 @@ TEST_F(PrintingTabTest, FontAndOrientationDecideLinesAndPages)
     };
     EXPECT_EQ(shownLines(0), 1);
     EXPECT_EQ(shownLines(FirstRow), 2);
+}
+
+/// The progress in whole percents, as the second panel showed it, from 0% to 100% without a step back.
+MATCHER(RunsFromNoneToAll, "")
+{
+    QList<int> percents;
+    for (const QString& text : arg) {
+        if (!text.startsWith("  ") || !text.endsWith('%'))
+            return false;
+        percents << text.mid(2).chopped(1).toInt();
+    }
+    return !percents.isEmpty() && percents.first() == 0 && percents.last() == 100 &&
+           std::ranges::is_sorted(percents) && std::ranges::adjacent_find(percents) == percents.end();
+}
+
+TEST_F(PrintingTabTest, ALongReportShowsItsProgressInTheSecondPanel)
+{
+    shared.paneeliTekstit.PalautaStatusBar(Valilehti::Tulostus);
+    struct Window : QWidget {
+        int paints = 0;
+        void paintEvent(QPaintEvent*) override { ++paints; }
+    } window;
+    window.show();
+    showActive(tab);
+    QStringList shown;
+    QString before;
+    int paintsAtHalf = 0;
+    QObject::connect(&shared.paneeliTekstit, &PaneeliTekstit::NakyvatMuuttuivat, [&] {
+        if (const QString text = shared.paneeliTekstit.Nakyvat()[1]; text != std::exchange(before, text))
+            shown << text;
+        if (before == "  50%")
+            paintsAtHalf = window.paints;
+    });
+
+    // The cells take the first half and the preview the second, and meanwhile the windows repaint. A new
+    // preview of the same rows takes all.
+    window.paints = 0;
+    window.update();
+    showRows(120);
+    EXPECT_THAT(shown, RunsFromNoneToAll()) << shown.join('|').toStdString();
+    EXPECT_GT(paintsAtHalf, 0);
+    EXPECT_EQ(status(2), "  100%");
+    shown.clear();
+    set("VSVali", 3);
+    EXPECT_THAT(shown, RunsFromNoneToAll()) << shown.join('|').toStdString();
+    EXPECT_GT(shown.size(), 60);
+
+    // An edit leaves it, and a report of up to 100 rows with its captions has none.
+    preview.setFocus();
+    type("Oma");
+    EXPECT_EQ(status(), "130 riviä / 2 sivua* ");
+    EXPECT_EQ(status(2), "  100%");
+    showRows(98);
+    EXPECT_EQ(status(2), "");
+    shown.clear();
+    set("VSVali", 2);
+    EXPECT_THAT(shown, IsEmpty());
 }
 
 TEST_F(PrintingTabTest, EditsAreMarkedAndSavedUntilThePreviewIsMadeAgain)

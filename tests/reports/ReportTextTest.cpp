@@ -212,6 +212,40 @@ Lauantai                         0,00 h    0,00
     EXPECT_EQ(CTulostus(report).Oletusvalinnat()[0].nimi, "Viikonpäivä");
 }
 
+/// The table has a row for each record and two for the captions and their rule.
+TEST(ReportTableTest, ATableOfMoreThanAHundredRowsTellsHowFarEachStepHasCome)
+{
+    using Told = QList<std::pair<int, int>>;
+    for (const int records : {98, 99}) {
+        Raportti report = reportOf({"Kala", "Paino"}, {});
+        for (int record = 0; record < records; ++record)
+            report.RS.append({1, "Hauki", record});
+        Told told;
+        const auto tell = [&](int done, int all) { told.append({done, all}); };
+
+        const CTulostus generator(report, tell);
+        const Told cells = std::exchange(told, {});
+        const CTulostus::Tulos preview = generator.Esikatselu({generator.Oletusvalinnat()}, tell);
+        EXPECT_EQ(preview.teksti, generator.Esikatselu({generator.Oletusvalinnat()}).teksti);
+        if (records == 98) {
+            EXPECT_THAT(cells, testing::IsEmpty());
+            EXPECT_THAT(told, testing::IsEmpty());
+            continue;
+        }
+
+        // The cells are told before each record; the preview before each row of text and at its end.
+        const int rows = records + 2;
+        ASSERT_EQ(cells.size(), records);
+        ASSERT_EQ(told.size(), records + 2);
+        for (int record = 0; record < records; ++record) {
+            EXPECT_EQ(cells[record], std::pair(record, rows));
+            EXPECT_EQ(told[record + 1], std::pair(record + 2, rows));
+        }
+        EXPECT_EQ(told.first(), std::pair(0, rows));
+        EXPECT_EQ(told.last(), std::pair(rows, rows));
+    }
+}
+
 TEST(ReportTableTest, NumbersAreNeverCutAtTheStartingWidth)
 {
     const Raportti trips = reportOf({"Kesto", "Kaloja", "Paino", "Syonti"},

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QGraphicsTextItem>
 #include <QValueAxis>
 #include <gmock/gmock.h>
 
@@ -24,6 +25,34 @@ Tilasto named(const QStringList& names)
     for (const QString& name : names)
         statistic.rivit.append({name, 1, 1, 1});
     return statistic;
+}
+
+QValueAxis& valueAxis(const CChart& chart)
+{
+    return *qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).value(0));
+}
+
+/// The texts that can be seen on the chart.
+QStringList shownTexts(const CChart& chart)
+{
+    QStringList texts;
+    for (const QGraphicsItem* item : chart.scene()->items()) {
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item); text && text->isVisible())
+            texts << text->toPlainText();
+    }
+    return texts;
+}
+
+/// The numbers that the value axis should write at its ticks.
+QStringList tickNumbers(const CChart& chart)
+{
+    const QValueAxis& axis = valueAxis(chart);
+    const int decimals = axis.labelFormat().mid(2, 1).toInt();
+    const double step = (axis.max() - axis.min()) / (axis.tickCount() - 1);
+    QStringList numbers;
+    for (int tick = 0; tick < axis.tickCount(); ++tick)
+        numbers << chart.chart()->locale().toString(axis.min() + tick * step, 'f', decimals);
+    return numbers;
 }
 
 TEST(ChartTest, BarsShowWholeNumbersAboveTwentyAndTwoDecimalsBelow)
@@ -165,6 +194,58 @@ TEST(ChartTest, ValuesTooWideForTheirBarsStandOnEndWithRoomAboveTheHighest)
     QApplication::processEvents();
     EXPECT_FALSE(chart.ArvotPystyssa());
     EXPECT_THAT(chart.ArvoTekstit(), ElementsAre("1", "1"));
+}
+
+TEST(ChartTest, TheValueAxisHasAsManyNumbersAsItsHeightShowsWhole)
+{
+    Tilasto rates = named({"Maanantai", "Tiistai", "Keskiviikko", "Torstai", "Perjantai", "Lauantai"});
+    const double catches[] = {15, 70, 8, 12, 17, 2};
+    for (int row = 0; row < rates.rivit.size(); ++row)
+        rates.rivit[row] = {rates.rivit[row].nimi, 100, 100, qint64(catches[row])};
+    const Tilastovalinta choice = asked(OlosuhteidenMukaan, 2, 5);
+
+    // A tall chart has the five ticks of Qt's axis.
+    CChart chart;
+    chart.resize(900, 500);
+    chart.show();
+    chart.Piirra(rates, choice);
+    QApplication::processEvents();
+    EXPECT_THAT(tickNumbers(chart), ElementsAre("0,0", "0,2", "0,4", "0,6", "0,8"));
+
+    // Lower, by resizing the chart or by drawing it anew, fewer numbers stand whole and in sight.
+    const auto expectWholeNumbers = [&](int height) {
+        QApplication::processEvents();
+        const QStringList shown = shownTexts(chart);
+        EXPECT_GE(valueAxis(chart).tickCount(), 2) << height;
+        for (const QString& number : tickNumbers(chart))
+            EXPECT_TRUE(shown.contains(number)) << height << ": " << number << " not in " << shown.join('|');
+        EXPECT_FALSE(shown.join('|').contains("...")) << height << ": " << shown.join('|');
+    };
+    for (const int height : {220, 160, 140}) {
+        chart.resize(900, height);
+        expectWholeNumbers(height);
+    }
+    EXPECT_LT(valueAxis(chart).tickCount(), 5);
+    chart.Piirra(rates, choice);
+    expectWholeNumbers(140);
+}
+
+/// A step finer than a tenth has the decimals that tell its ticks apart.
+TEST(ChartTest, TheValueAxisWritesEachTickAsANumberOfItsOwn)
+{
+    Tilasto rates = named({"0", "1", "2", "3"});
+    const double catches[] = {11, 16, 6, 7};
+    for (int row = 0; row < rates.rivit.size(); ++row)
+        rates.rivit[row] = {rates.rivit[row].nimi, 100, 100, qint64(catches[row])};
+
+    CChart chart;
+    chart.resize(900, 500);
+    chart.show();
+    chart.Piirra(rates, asked(OlosuhteidenMukaan, 1, 5));
+    QApplication::processEvents();
+    EXPECT_THAT(tickNumbers(chart), ElementsAre("0,00", "0,05", "0,10", "0,15", "0,20"));
+    for (const QString& number : tickNumbers(chart))
+        EXPECT_TRUE(shownTexts(chart).contains(number)) << number;
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #include "browser/TilastotSivu.h"
 #include "platform/Twips.h"
+#include "statistics/FrmChartInfo.h"
 #include "statistics/StatisticsTest.h"
+#include "statistics/Tilastotekstit.h"
 #include "support/Widgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 using testing::ElementsAre;
@@ -285,8 +289,53 @@ TEST_F(TabTest, TheExplanationHasItsDesignedSize)
         emit tab.Kaavio().Klikattu(0);
         const auto& info = child<QDialog>(tab, "FrmChartInfo");
         EXPECT_EQ(info.size(), designed) << kind;
-        EXPECT_GE(child<QLabel>(info, "lblData").parentWidget()->width(), toPixels(3165));
+        EXPECT_GE(child(info, "Label2").width(), toPixels(3165));
     }
+}
+
+/// Long names make the criteria and the bar's lines longer than their panel, which then scrolls to the last.
+TEST_F(TabTest, AnExplanationLongerThanItsPanelScrollsToItsLastLine)
+{
+    const QString water = "Iso-Kotijärven pohjoinen lahdenperä";
+    const QString maker = "Oy Suomalainen Uistintehdas Ab 1923";
+    const Tilastovalinta choice{.laji = Tilastolaji::OlosuhteidenMukaan,
+                                .olosuhde = 13,
+                                .ominaisuus = 8,
+                                .ominaisuudenArvo = Listarivi{maker, idOf(Taulu::Valmistajat, maker)},
+                                .vesisto = idOf(Taulu::Vesistot, water)};
+    const Tilasto statistic{.rivit = {{water, 3, 6, 2}}, .selitys = TeeSelitykset(choice).selitys};
+
+    FrmChartInfo info(registry, nullptr);
+    info.Alku(db, statistic, choice, 0);
+    showActive(info);
+    EXPECT_EQ(info.size(), QSize(toPixels(6840), toPixels(3405)));
+    auto& panel = child<QScrollArea>(info, "Label2");
+    EXPECT_EQ(panel.size(), QSize(toPixels(3165), toPixels(2670)));
+    const auto& text = child<QLabel>(info, "lblData");
+    ASSERT_TRUE(text.text().endsWith("\n(vapamäärät huomioitu)"));
+
+    // Every line has its room in the text, which scrolls until its end is in sight.
+    const QRect room = text.contentsRect();
+    EXPECT_LE(text.fontMetrics().boundingRect(room, Qt::TextWordWrap, text.text()).height(), room.height());
+    EXPECT_GT(panel.verticalScrollBar()->maximum(), 0);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "Label2");
+    press(Qt::Key_End);
+    EXPECT_EQ(panel.verticalScrollBar()->value(), panel.verticalScrollBar()->maximum());
+    EXPECT_LE(text.mapTo(panel.viewport(), room.bottomLeft()).y(), panel.viewport()->height());
+    press(Qt::Key_Up);
+    EXPECT_LT(panel.verticalScrollBar()->value(), panel.verticalScrollBar()->maximum());
+    press(Qt::Key_End);
+    info.Alku(db, statistic, choice, 0);
+    EXPECT_EQ(panel.verticalScrollBar()->value(), 0);
+    press(Qt::Key_End);
+    press(Qt::Key_Home);
+    EXPECT_EQ(panel.verticalScrollBar()->value(), 0);
+
+    // A text that fits neither scrolls nor takes the focus.
+    EXPECT_EQ(child<QScrollArea>(info, "Label1").verticalScrollBar()->maximum(), 0);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "cmdSulje");
 }
 
 /// Each computation writes the status texts once.
