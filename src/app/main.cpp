@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/Translations.h"
 #include "platform/Twips.h"
+#include "platform/WindowManager.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -25,6 +26,7 @@ void AlustaSovellus(QApplication& sovellus)
     QApplication::setFont(designFont());
     QApplication::setQuitOnLastWindowClosed(false); // other windows come and go before the main window shows
     activateWhatModalDialogsLeave();
+    letNoDialogBeMinimised();
     installFinnishTranslation(sovellus);
 }
 
