@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/Translations.h"
 #include "platform/Twips.h"
+#include "platform/WindowManager.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -26,6 +27,7 @@ void AlustaSovellus(QApplication& sovellus)
     QApplication::setQuitOnLastWindowClosed(false); // other windows come and go before the main window shows
     activateWhatModalDialogsLeave();
     openPopupMenusWithShiftF10();
+    letNoDialogBeMinimised();
     installFinnishTranslation(sovellus);
 }
 

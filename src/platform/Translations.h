@@ -4,6 +4,6 @@
 
 class QObject;
 
-/// Loads Qt's Finnish translation, in which Cancel reads "Peruuta" as on the program's own buttons. The
-/// translations last as long as `owner`.
+/// Loads Qt's Finnish translation, in which Cancel reads "Peruuta" as on the program's own buttons, and the
+/// words that it lacks have Finnish too. The translations last as long as `owner`.
 void installFinnishTranslation(QObject& owner);

@@ -8,8 +8,11 @@
 
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QFileIconProvider>
+#include <QGroupBox>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTextBrowser>
 
 namespace {
@@ -93,7 +96,7 @@ TEST(DesktopDialogsTest, HelpOpensOverAMessageBoxAndLeavesItOpen)
     EXPECT_EQ(answer, Answer::No);
 }
 
-TEST(DesktopDialogsTest, InFinnishEveryCancelButtonReadsPeruutaAndTheOtherWordsAreQts)
+TEST(DesktopDialogsTest, InFinnishEveryCancelButtonReadsPeruutaAndWhatQtLacksHasFinnishToo)
 {
     QObject translations;
     installFinnishTranslation(translations);
@@ -120,6 +123,28 @@ TEST(DesktopDialogsTest, InFinnishEveryCancelButtonReadsPeruutaAndTheOtherWordsA
         });
         EXPECT_THAT(texts, testing::UnorderedElementsAreArray(expected));
     }
+
+    // The print dialog's options, the banner pages of its printer's properties, and the kind of a folder in
+    // the file dialog that it opens for its output file.
+    QStringList options;
+    QStringList banners;
+    inDialog([&] { dialogs.choosePrinter(printer); },
+             [&](QDialog& dialog) {
+                 const auto& duplex = child<QGroupBox>(dialog, "duplex");
+                 options << duplex.title();
+                 for (const QRadioButton* choice : duplex.findChildren<QRadioButton*>())
+                     options << choice->text();
+                 inDialog([&] { click(child(dialog, "properties")); },
+                          [&](QDialog& properties) {
+                              banners = entriesOf(child<QComboBox>(properties, "startBannerPageCombo"));
+                          });
+             });
+    EXPECT_THAT(options, testing::ElementsAre("Kaksipuolinen tulostus", "Ei käytössä",
+                                              "Sidonta pitkältä reunalta", "Sidonta lyhyeltä reunalta"));
+    EXPECT_THAT(banners,
+                testing::ElementsAre("Ei mitään", "Tavallinen", "Luokittelematon", "Luottamuksellinen",
+                                     "Turvaluokiteltu", "Salainen", "Huippusalainen"));
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(QDir::tempPath())), QString("Kansio"));
 }
 
 } // namespace

@@ -32,6 +32,12 @@ has_ended() { ! kill -0 "$1" 2>/dev/null; }
 
 press() { xdotool key "$@"; }
 
+# The window manager offers to minimise or maximise no dialog. Minimising one took the main window with it,
+# and left nothing on the screen.
+offers_no_minimising() {
+    ! xprop -id "$(xdotool getactivewindow)" _NET_WM_ALLOWED_ACTIONS | grep -qE 'MINIMIZE|MAXIMIZE'
+}
+
 # Types each argument at a quick typist's pace, and presses Enter after it. A list chooses its entry by the
 # letters that reach it within 0.4 s of each other, so at a machine's pace the species typed for one catch
 # would run on into those typed for the next.
@@ -57,6 +63,7 @@ start() {
 
 quit() {
     open Sulje Escape
+    await offers_no_minimising
     press Return
     await has_ended "$running"
     wait "$running"
@@ -78,6 +85,7 @@ back_in_browser
 echo "A water and a lure"
 press ctrl+Tab ctrl+Tab
 open "Oheistiedon lisäys" ctrl+shift+F6
+await offers_no_minimising
 enter Kotilampi
 back_in_browser
 await gives "SELECT Vesisto FROM Vesistot" Kotilampi
@@ -90,6 +98,7 @@ back_in_browser
 
 echo "A trip and its catches"
 open "Uuden reissun lisäys" F6
+await offers_no_minimising
 enter 050626 1800 "" 2200 K Pi -3
 press alt+t
 await in_window "*Reissut ajalta 05.06.2026 - 05.06.2026"
