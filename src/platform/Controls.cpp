@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
+#include <QPixmap>
 #include <algorithm>
 
 namespace {
@@ -92,18 +92,19 @@ public:
     }
 
 protected:
+    /// An outline in the highlight colour, which leaves what the control shows as it is. As with the style's
+    /// own focus rectangles, it shows once the keys have moved the focus in the window.
     void paintEvent(QPaintEvent*) override
     {
-        if (!m_control.hasFocus())
+        if (!m_control.hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
             return;
-        QStyleOptionFocusRect option;
-        option.initFrom(&m_control);
-        option.rect = rect();
-        option.backgroundColor = m_control.palette().color(m_control.backgroundRole());
-        QStylePainter(this).drawPrimitive(QStyle::PE_FrameFocusRect, option);
+        QPainter painter(this);
+        painter.setPen(QPen(m_control.palette().color(QPalette::Highlight), PenWidth));
+        painter.drawRect(QRectF(rect()).adjusted(PenWidth / 2, PenWidth / 2, -PenWidth / 2, -PenWidth / 2));
     }
 
 private:
+    static constexpr double PenWidth = 2;
     QWidget& m_control;
 };
 
@@ -146,6 +147,21 @@ void filterKeys(QWidget& widget, std::function<bool(const QKeyEvent&)> handler)
 void markFocus(QWidget& control)
 {
     new FocusMark(control);
+}
+
+QPixmap grabUnmarked(QWidget& control)
+{
+    QList<QWidget*> marks;
+    for (QWidget* child : control.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (dynamic_cast<FocusMark*>(child) && child->isVisible())
+            marks << child;
+    }
+    for (QWidget* mark : marks)
+        mark->hide();
+    QPixmap picture = control.grab();
+    for (QWidget* mark : marks)
+        mark->show();
+    return picture;
 }
 
 void openPopupMenusWithShiftF10()

@@ -50,6 +50,9 @@ void tabToTheChosen(const QList<QAbstractButton*>& options);
 /// focus of its own, such as an empty list.
 void markFocus(QWidget& control);
 
+/// The control's picture as it would be without the focus, without the mark of `markFocus`.
+QPixmap grabUnmarked(QWidget& control);
+
 /// `handler` for a button of `dialog`, which drops a click that lands after the dialog has closed. A button's
 /// access key clicks it only a moment after the key, when the keys typed after it may already have closed the
 /// dialog; the late click must not then do what the user has just declined.

@@ -264,7 +264,8 @@ bool CChart::ArvotPystyssa() const
 
 QImage CChart::Kuva()
 {
-    return grab().toImage();
+    // The picture is of the statistic; the focus is the window's.
+    return grabUnmarked(*this).toImage();
 }
 
 void CChart::resizeEvent(QResizeEvent* tapahtuma)

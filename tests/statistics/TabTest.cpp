@@ -216,9 +216,18 @@ TEST_F(TabTest, ClickingABarExplainsIt)
                 testing::HasSubstr("Kalalaji : Ahven\n\nViikonpäivä: Maanantai\n\nKalastusaika : 3,00 h\n"));
 }
 
-TEST_F(TabTest, TheChartMarksThatItHasTheFocus)
+TEST_F(TabTest, TheChartMarksThatItHasTheFocusButNotInItsPicture)
 {
-    EXPECT_TRUE(marksItsFocus(tab.Kaavio()));
+    CChart& chart = tab.Kaavio();
+    EXPECT_TRUE(marksItsFocus(chart));
+
+    // The printed and saved picture is the statistic's alone.
+    const QImage unfocused = chart.Kuva();
+    chart.setFocus();
+    chart.window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    ASSERT_TRUE(chart.hasFocus());
+    EXPECT_NE(chart.grab().toImage(), unfocused);
+    EXPECT_EQ(chart.Kuva(), unfocused);
 }
 
 TEST_F(TabTest, AnEmptyStatisticIsNeitherTabledNorSaved)
