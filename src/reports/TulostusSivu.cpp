@@ -175,6 +175,8 @@ void TulostusSivu::Alku(Raportti raportti)
 {
     m_nimiehdotus = raportti.nimiehdotus;
 
+    // The counts and the progress of the report before do not stand while this one is made.
+    m_yhteiset.paneeliTekstit.Aseta(Valilehti::Tulostus, 1, "");
     m_yhteiset.paneeliTekstit.Aseta(Valilehti::Tulostus, 2, "");
 
     // A trip is worth a page even without catches.
@@ -188,6 +190,7 @@ void TulostusSivu::Alku(Raportti raportti)
 
     // A long report tells its progress, the cells taking the first half and the preview the second, while the
     // windows repaint: the old report is gone meanwhile.
+    m_tulostus.reset();
     m_txtP->clear();
     m_tulostus.emplace(std::move(raportti), Edistyminen(0, 50));
     m_fraKentat->Aseta(m_tulostus->Oletusvalinnat());

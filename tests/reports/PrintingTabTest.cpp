@@ -154,11 +154,14 @@ TEST_F(PrintingTabTest, ALongReportShowsItsProgressInTheSecondPanel)
     QStringList shown;
     QString before;
     int paintsAtHalf = 0;
+    QString countsAtHalf;
     QObject::connect(&shared.paneeliTekstit, &PaneeliTekstit::NakyvatMuuttuivat, [&] {
         if (const QString text = shared.paneeliTekstit.Nakyvat()[1]; text != std::exchange(before, text))
             shown << text;
-        if (before == "  50%")
+        if (before == "  50%") {
             paintsAtHalf = window.paints;
+            countsAtHalf = shared.paneeliTekstit.Nakyvat()[0];
+        }
     });
 
     // The cells take the first half and the preview the second, and meanwhile the windows repaint. A new
@@ -184,6 +187,11 @@ TEST_F(PrintingTabTest, ALongReportShowsItsProgressInTheSecondPanel)
     shown.clear();
     set("VSVali", 2);
     EXPECT_THAT(shown, IsEmpty());
+
+    // The counts of the report before are gone while the next one is made.
+    ASSERT_THAT(status().toStdString(), testing::HasSubstr(" riviä"));
+    showRows(120);
+    EXPECT_EQ(countsAtHalf, "");
 }
 
 TEST_F(PrintingTabTest, EditsAreMarkedAndSavedUntilThePreviewIsMadeAgain)
