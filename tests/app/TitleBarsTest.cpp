@@ -36,9 +36,10 @@ Qt::WindowFlags flagsOfTheDialog(const std::function<void()>& open)
     return flags;
 }
 
-// Minimising a dialog would take its owner with it, and maximising one of fixed size means nothing. A dialog
-// has a close box where it has a way out that the box can stand for.
-TEST_F(TitleBarsTest, NoWindowButTheMainOneAsksForAMinimiseOrMaximiseButton)
+// Minimising a dialog would take its owner with it, and maximising one of fixed size means nothing: only the
+// picture window, which is made to be sized, can be maximised. A dialog has a close box where it has a way
+// out that the box can stand for.
+TEST_F(TitleBarsTest, NoWindowButTheMainOneAsksForAMinimiseButton)
 {
     QWidget owner;
     Tyotaulut tyotaulut(db);
@@ -47,14 +48,20 @@ TEST_F(TitleBarsTest, NoWindowButTheMainOneAsksForAMinimiseOrMaximiseButton)
     ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(path("kuva.bmp")));
     dialogs.files << path("kuva.bmp");
 
-    const std::tuple<const char*, Qt::WindowFlags, bool> windows[] = {
+    struct Window {
+        const char* name;
+        Qt::WindowFlags flags;
+        bool closeBox;
+        bool maximiseButton = false;
+    };
+    const Window windows[] = {
         {"splash", flagsOf<frmSplash>(), false},
         {"about", flagsOf<frmAbout>(dialogs, &owner), true},
         {"find", flagsOf<frmEtsiReissu>(shared, &owner), true},
         {"options", flagsOf<frmOptions>(shared, &owner), true},
         {"trip", flagsOf<FrmReissunSyotto>(shared, &owner), false},
         {"break", flagsOf<frmLisaaTauko>(shared, tyotaulut, &owner), true},
-        {"picture", flagsOfTheDialog([&] { frmKuvat::LisaaKuva(shared, 1, &owner); }), true},
+        {"picture", flagsOfTheDialog([&] { frmKuvat::LisaaKuva(shared, 1, &owner); }), true, true},
         {"catch", flagsOf<frmTapahtumienSyotto>(shared, &owner), false},
         {"lure", flagsOf<frmVieheenSyotto>(shared, &owner), false},
         {"lookup value", flagsOf<frmOheistieto>(shared, &owner), false},
@@ -69,8 +76,9 @@ TEST_F(TitleBarsTest, NoWindowButTheMainOneAsksForAMinimiseOrMaximiseButton)
         {"colour", flagsOfTheDialog([&] { desktop.chooseColor(Qt::red); }), true},
         {"printer", flagsOfTheDialog([&] { desktop.choosePrinter(printer); }), true},
     };
-    for (const auto& [window, flags, closeBox] : windows) {
-        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << window;
+    for (const auto& [window, flags, closeBox, maximiseButton] : windows) {
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint)) << window;
+        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), maximiseButton) << window;
         EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), closeBox) << window;
     }
 }

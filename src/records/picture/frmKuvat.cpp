@@ -18,6 +18,7 @@ frmKuvat::frmKuvat(Yhteiset& yhteiset, int avain, QWidget* parent)
       m_alaosa(new QHBoxLayout)
 {
     setWindowTitle("Valokuvia reissulta");
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
     m_kuva->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_kuva->setMinimumHeight(toPixels(1500));
 
