@@ -1,8 +1,11 @@
 #include "platform/WindowManager.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 #if QT_CONFIG(xcb)
 #include <cstdlib>
@@ -70,27 +73,65 @@ constexpr char WindowTypeProperty[] = "_q_xcb_wm_window_type";
 constexpr int ToolbarType = 0x08;
 
 /// Shows each dialog and tool window as a toolbar, a kind of window with a title bar that Openbox lets
-/// neither be minimised nor maximised.
+/// neither be minimised nor maximised. Openbox keeps a dialog's title bar on the screen, but not a toolbar's,
+/// so that is done here.
 class ToolbarWindows : public QObject {
 public:
     using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType())
+        if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow())
             return false;
-        const auto* widget = static_cast<QWidget*>(watched);
+        auto* widget = static_cast<QWidget*>(watched);
         QWindow* window = widget->windowHandle();
         const Qt::WindowType type = widget->windowType();
-        if (!widget->isWindow() || !window || (type != Qt::Dialog && type != Qt::Tool))
+        if (!window || (type != Qt::Dialog && type != Qt::Tool))
             return false;
-        // The window has been made but not yet mapped, and the window manager reads its type as it maps it.
-        // A hint that has no meaning on X11 changes the flags and back, so that Qt writes the type anew.
-        window->setProperty(WindowTypeProperty, ToolbarType);
-        const Qt::WindowFlags flags = window->flags();
-        window->setFlags(flags ^ Qt::WindowContextHelpButtonHint);
-        window->setFlags(flags);
+        if (event->type() == QEvent::Show && !event->spontaneous()) {
+            // The window has been made but not yet mapped, and the window manager reads its type as it maps
+            // it. A hint that has no meaning on X11 changes the flags and back, so that Qt writes the type
+            // anew.
+            window->setProperty(WindowTypeProperty, ToolbarType);
+            const Qt::WindowFlags flags = window->flags();
+            window->setFlags(flags ^ Qt::WindowContextHelpButtonHint);
+            window->setFlags(flags);
+        } else if (event->type() == QEvent::Move && window->property(WindowTypeProperty) == ToolbarType) {
+            keepTitleBarOnScreen(*widget);
+        }
         return false;
+    }
+
+private:
+    /// A window that places itself does so by the size of its contents, and its frame could then reach above
+    /// or left of the screen, where its title bar can be neither seen nor dragged. Before the window is shown
+    /// its frame is not known, and is taken to be that of the program's other windows, or a title bar.
+    static void keepTitleBarOnScreen(QWidget& widget)
+    {
+        const QRect inside = widget.geometry();
+        const QRect room = widget.screen()->availableGeometry();
+        const QMargins frame = frameOf(widget);
+        const QPoint shortfall(std::max(0, room.left() - (inside.left() - frame.left())),
+                               std::max(0, room.top() - (inside.top() - frame.top())));
+        if (!shortfall.isNull())
+            widget.move(widget.pos() + shortfall);
+    }
+
+    static QMargins frameOf(const QWidget& widget)
+    {
+        const auto frame = [](const QWidget& window) {
+            const QRect inside = window.geometry();
+            const QRect outside = window.frameGeometry();
+            return QMargins(inside.left() - outside.left(), inside.top() - outside.top(),
+                            outside.right() - inside.right(), outside.bottom() - inside.bottom());
+        };
+        if (!frame(widget).isNull())
+            return frame(widget);
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && !frame(*window).isNull())
+                return frame(*window);
+        }
+        return {0, widget.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &widget), 0, 0};
     }
 };
 
