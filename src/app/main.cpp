@@ -7,7 +7,6 @@
 #include "platform/Files.h"
 #include "platform/Translations.h"
 #include "platform/Twips.h"
-#include "platform/WindowManager.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -26,8 +25,8 @@ void AlustaSovellus(QApplication& sovellus)
     QApplication::setFont(designFont());
     QApplication::setQuitOnLastWindowClosed(false); // other windows come and go before the main window shows
     activateWhatModalDialogsLeave();
+    minimiseModalDialogsWithTheirOwners();
     openPopupMenusWithShiftF10();
-    letNoDialogBeMinimised();
     installFinnishTranslation(sovellus);
 }
 

@@ -47,6 +47,53 @@ public:
     }
 };
 
+/// Keeps a modal dialog with the windows that it blocks: minimised, it takes them with it, and when one of
+/// them is shown again, the dialog comes back over it. A dialog left minimised over a window that is shown
+/// would leave that window taking no input, with nothing on the screen to say why.
+class ModalMinimising : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::WindowStateChange || !watched->isWidgetType() ||
+            !static_cast<QWidget*>(watched)->isWindow())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (window->isMinimized()) {
+            if (window->isModal()) {
+                for (QWidget* owner = ownerOf(*window); owner; owner = ownerOf(*owner)) {
+                    if (!owner->isMinimized())
+                        owner->showMinimized();
+                }
+            }
+            return false;
+        }
+
+        QWidget* modal = QApplication::activeModalWidget();
+        QWidgetList minimised;
+        for (QWidget* dialog = modal; dialog && dialog != window; dialog = ownerOf(*dialog)) {
+            if (dialog->isMinimized())
+                minimised.prepend(dialog);
+            if (!ownerOf(*dialog))
+                return false; // the dialog blocks windows that are not this one's
+        }
+        for (QWidget* dialog : minimised)
+            dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);
+        if (!minimised.isEmpty()) {
+            modal->raise();
+            modal->activateWindow();
+        }
+        return false;
+    }
+
+private:
+    static QWidget* ownerOf(const QWidget& window)
+    {
+        return window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    }
+};
+
 /// Turns Shift+F10 into the popup request that the Menu key makes: to the control that would take the key, at
 /// the place where it would show typed text, or its current entry.
 class ShiftF10Menus : public QObject {
@@ -177,6 +224,11 @@ void openPopupMenusWithShiftF10()
 void activateWhatModalDialogsLeave()
 {
     QCoreApplication::instance()->installEventFilter(new ModalHandover(QCoreApplication::instance()));
+}
+
+void minimiseModalDialogsWithTheirOwners()
+{
+    QCoreApplication::instance()->installEventFilter(new ModalMinimising(QCoreApplication::instance()));
 }
 
 bool isEnter(const QKeyEvent& key)

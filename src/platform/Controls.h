@@ -70,6 +70,10 @@ auto whileOpen(const QWidget* dialog, Handler handler)
 /// at once, and the keys then go nowhere.
 void activateWhatModalDialogsLeave();
 
+/// From now on, a modal dialog that the window manager minimises takes the windows that it blocks with it,
+/// and comes back over them when one of them is shown again, with its focus and what was typed in it.
+void minimiseModalDialogsWithTheirOwners();
+
 /// From now on, Shift+F10 opens the popup menu of the control that has the focus, as the Menu key does: the
 /// desktop offers both keys for it. Installing it again changes nothing.
 void openPopupMenusWithShiftF10();

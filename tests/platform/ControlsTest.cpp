@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QFileIconProvider>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QRadioButton>
@@ -75,6 +76,37 @@ TEST(ControlsTest, AModalDialogThatClosesHandsTheActivationToTheWindowThatItLeav
     dialog.hide();
     QTest::qWait(20);
     EXPECT_EQ(QApplication::activeWindow(), &other);
+}
+
+TEST(ControlsTest, AMinimisedModalDialogTakesItsOwnerWithItAndComesBackOverIt)
+{
+    minimiseModalDialogsWithTheirOwners();
+    QWidget window;
+    showActive(window);
+    QDialog dialog(&window);
+    dialog.setModal(true);
+    auto* time = new QLineEdit(&dialog);
+    showActive(dialog);
+    time->setFocus();
+    type("06:30");
+
+    dialog.showMinimized();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }));
+
+    window.showNormal();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !dialog.isMinimized() && QApplication::activeWindow() == &dialog; }));
+    EXPECT_EQ(QApplication::focusWidget(), time);
+    EXPECT_EQ(time->text(), "06:30");
+
+    // A window that no dialog blocks is left as it is.
+    QWidget other;
+    showActive(other);
+    dialog.showMinimized();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }));
+    other.showMaximized();
+    QTest::qWait(20);
+    EXPECT_TRUE(dialog.isMinimized());
 }
 
 TEST(DesktopDialogsTest, HelpOpensOverAMessageBoxAndLeavesItOpen)

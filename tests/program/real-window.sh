@@ -29,14 +29,9 @@ in_window() { [[ $(title) == $1 ]]; }
 gives() { [[ $(sqlite3 -readonly -cmd '.timeout 1000' "$logbook" "$1" 2>/dev/null) == "$2" ]]; }
 has_line() { grep -qE -- "$2" "$1" 2>/dev/null; }
 has_ended() { ! kill -0 "$1" 2>/dev/null; }
+has_no_active_window() { ! xdotool getactivewindow >/dev/null 2>&1; }
 
 press() { xdotool key "$@"; }
-
-# The window manager offers to minimise or maximise no dialog. Minimising one took the main window with it,
-# and left nothing on the screen.
-offers_no_minimising() {
-    ! xprop -id "$(xdotool getactivewindow)" _NET_WM_ALLOWED_ACTIONS | grep -qE 'MINIMIZE|MAXIMIZE'
-}
 
 # Types each argument at a quick typist's pace, and presses Enter after it. A list chooses its entry by the
 # letters that reach it within 0.4 s of each other, so at a machine's pace the species typed for one catch
@@ -63,7 +58,6 @@ start() {
 
 quit() {
     open Sulje Escape
-    await offers_no_minimising
     press Return
     await has_ended "$running"
     wait "$running"
@@ -85,7 +79,6 @@ back_in_browser
 echo "A water and a lure"
 press ctrl+Tab ctrl+Tab
 open "Oheistiedon lisäys" ctrl+shift+F6
-await offers_no_minimising
 enter Kotilampi
 back_in_browser
 await gives "SELECT Vesisto FROM Vesistot" Kotilampi
@@ -98,13 +91,19 @@ back_in_browser
 
 echo "A trip and its catches"
 open "Uuden reissun lisäys" F6
-await offers_no_minimising
 enter 050626 1800 "" 2200 K Pi -3
 press alt+t
 await in_window "*Reissut ajalta 05.06.2026 - 05.06.2026"
 await gives "SELECT ReissunAlku, ReissunLoppu, IlmanLT FROM Reissut" "2026-06-05 18:00:00|2026-06-05 22:00:00|-3"
 open "Uuden tapahtuman lisäys*" ctrl+F6
-enter 1830 Hau S 2400
+xdotool type --delay 80 1830
+
+echo "A dialog minimised with what was typed in it comes back as it was"
+xdotool getactivewindow windowminimize
+await has_no_active_window
+xdotool search --name "^Tarvelo - " windowactivate
+await in_window "Uuden tapahtuman lisäys*"
+enter "" Hau S 2400
 press alt+t
 await gives "SELECT count(*) FROM Tietueet" 1
 enter 2105 Ah "" 350
