@@ -24,10 +24,19 @@
 
 namespace {
 
+/// The window that a message or a question speaks for, which it opens over: the modal dialog in front, else
+/// the active window. While another program is active, the program's own main window.
 QWidget* frontWindow()
 {
-    QWidget* modal = QApplication::activeModalWidget();
-    return modal ? modal : QApplication::activeWindow();
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto main = std::ranges::find_if(windows, [](const QWidget* window) {
+        return window->isVisible() && window->windowType() == Qt::Window && !window->parentWidget();
+    });
+    return main == windows.end() ? nullptr : *main;
 }
 
 /// Shows the dialog with the normal pointer, also in the middle of long work.

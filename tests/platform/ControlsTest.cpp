@@ -128,6 +128,35 @@ TEST(DesktopDialogsTest, HelpOpensOverAMessageBoxAndLeavesItOpen)
     EXPECT_EQ(answer, Answer::No);
 }
 
+// A message opens over the window that it speaks for, as its child: the dialog that asks, or the main window,
+// also while another program is the active one.
+TEST(DesktopDialogsTest, AMessageHasTheWindowThatItSpeaksForAsItsParent)
+{
+    DesktopDialogs dialogs("no such file");
+    QWidget main;
+    QDialog dialog(&main);
+    dialog.setModal(true);
+    const auto parentOfTheQuestion = [&] {
+        const QWidget* parent = nullptr;
+        inDialog(
+            [&] {
+                dialogs.ask({"Haluatko tallentaa muutokset?", Buttons::YesNoCancel});
+            },
+            [&](QDialog& box) { parent = box.parentWidget(); });
+        return parent;
+    };
+
+    showActive(main);
+    EXPECT_EQ(parentOfTheQuestion(), &main);
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(parentOfTheQuestion(), &main);
+
+    showActive(dialog);
+    EXPECT_EQ(parentOfTheQuestion(), &dialog);
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(parentOfTheQuestion(), &dialog);
+}
+
 TEST(DesktopDialogsTest, InFinnishEveryCancelButtonReadsPeruutaAndWhatQtLacksHasFinnishToo)
 {
     QObject translations;
