@@ -8,6 +8,7 @@
 
 #include <QBoxLayout>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QScreen>
 
 frmKuvat::frmKuvat(Yhteiset& yhteiset, int avain, QWidget* parent)
@@ -87,6 +88,15 @@ void frmKuvat::resizeEvent(QResizeEvent* tapahtuma)
 {
     Lomake::resizeEvent(tapahtuma);
     m_kuvaus->setMaximumWidth(width() < toPixels(11550) ? QWIDGETSIZE_MAX : toPixels(7500));
+}
+
+void frmKuvat::keyPressEvent(QKeyEvent* nappain)
+{
+    // For looking only, the dialog's own Esc closes it as "Sulje" does.
+    if (!nappain->matches(QKeySequence::Cancel) || !m_cmd1)
+        return Lomake::keyPressEvent(nappain);
+    if (!m_tallennettavaa)
+        m_cmd1->click();
 }
 
 void frmKuvat::LisaaMuokkausnapit()
