@@ -259,4 +259,43 @@ TEST_F(PicturesTest, TheViewerShowsThePictureThatIsClicked)
     EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Virhe ladattaessa kuvaa tietokannasta!"));
 }
 
+TEST_F(PicturesTest, EveryTabStopShowsItsFocusAndTakesKeys)
+{
+    store("a.jpg");
+    store("b.jpg");
+    openStored();
+    const auto stops = [](QDialog& window) {
+        QStringList names;
+        QWidgetList controls;
+        for (QWidget* first = window.focusWidget(); controls.size() < 10;) {
+            controls << window.focusWidget();
+            names << focusName();
+            press(Qt::Key_Tab);
+            if (window.focusWidget() == first)
+                break;
+        }
+        for (QWidget* control : controls)
+            EXPECT_TRUE(marksItsFocus(*control)) << control->objectName().toStdString();
+        return names;
+    };
+    const auto edits = [&](QDialog& window) {
+        EXPECT_THAT(stops(window), ElementsAre("txtKuvaus", "cmd1", "cmd2"));
+    };
+    dialogs.files << makePicture("c.jpg");
+    inDialog([&] { push("CmdValokuva"); }, edits);
+    openThumbnail("Img0", edits);
+
+    inDialog([&] { frmKuvat::LataaKuvat(shared, trip, nullptr); },
+             [&](QDialog& window) {
+                 EXPECT_THAT(stops(window), ElementsAre("cmdSulje", "txtKuvaus", "Img0", "Img1"));
+                 auto& description = child<NotesEdit>(window, "txtKuvaus");
+                 description.setFocus();
+                 press(Qt::Key_End, Qt::ShiftModifier);
+                 EXPECT_EQ(description.textCursor().selectedText(), "a.jpg");
+                 child(window, "Img1").setFocus();
+                 press(Qt::Key_Space);
+                 EXPECT_EQ(description.notes(), "b.jpg");
+             });
+}
+
 } // namespace

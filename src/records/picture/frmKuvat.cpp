@@ -69,6 +69,8 @@ void frmKuvat::LataaKuvat(Yhteiset& yhteiset, int avain, QWidget* parent)
         return;
 
     ikkuna.m_kuvaus->setReadOnly(true);
+    // The keys go through the description and select from it, as the mouse does.
+    ikkuna.m_kuvaus->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     ikkuna.LisaaPikkukuvat();
     ikkuna.Img_Click(kuvat.first().id);
     ikkuna.resize(toPixels(7455), toPixels(5130));
