@@ -287,6 +287,12 @@ TEST_F(PicturesTest, EveryTabStopShowsItsFocusAndTakesKeys)
 
     inDialog([&] { frmKuvat::LataaKuvat(shared, trip, nullptr); },
              [&](QDialog& window) {
+                 auto& close = child(window, "cmdSulje");
+                 ASSERT_TRUE(close.hasFocus());
+                 const QImage opened = close.grab().toImage();
+                 close.clearFocus();
+                 EXPECT_TRUE(close.grab().toImage() != opened) << "no focus shows at the start";
+                 close.setFocus();
                  EXPECT_THAT(stops(window), ElementsAre("cmdSulje", "txtKuvaus", "Img0", "Img1"));
                  auto& description = child<NotesEdit>(window, "txtKuvaus");
                  description.setFocus();

@@ -80,10 +80,11 @@ void frmKuvat::LataaKuvat(Yhteiset& yhteiset, int avain, QWidget* parent)
 void frmKuvat::setVisible(bool nakyy)
 {
     // For looking, the window opens in its own size and not where it was last closed.
-    if (m_pikkukuvat)
-        QDialog::setVisible(nakyy);
-    else
-        Lomake::setVisible(nakyy);
+    if (!m_pikkukuvat)
+        return Lomake::setVisible(nakyy);
+    QDialog::setVisible(nakyy);
+    // The focus on "Sulje" shows from the start, as it does in every dialog of the program.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void frmKuvat::resizeEvent(QResizeEvent* tapahtuma)
