@@ -90,13 +90,53 @@ TEST_F(PicturesTest, FilesThatCannotBeTakenStoreNothing)
     EXPECT_EQ(count("Kuvat"), 1);
 }
 
-TEST_F(PicturesTest, EscClosesANewPictureUnstored)
+TEST_F(PicturesTest, EscClosesOnlyAWindowThatHasNothingToStore)
+{
+    store("a.jpg");
+    store("b.jpg");
+    openStored();
+    using Use = std::function<void(QDialog&)>;
+    const auto add = [&](const Use& use) {
+        dialogs.files << makePicture("c.jpg");
+        inDialog([&] { push("CmdValokuva"); }, use);
+    };
+    const auto edit = [&](const Use& use) { openThumbnail("Img0", use); };
+    const auto view = [&](const Use& use) {
+        inDialog([&] { frmKuvat::LataaKuvat(shared, trip, nullptr); }, use);
+    };
+    const struct {
+        const char* mode;
+        std::function<void(const Use&)> open;
+        QString typed;
+        bool closes;
+    } cases[] = {
+        {"add", add, "uusi ", false},
+        {"unchanged edit", edit, "", true},
+        {"changed edit", edit, "muutettu ", false},
+        {"view", view, "", true},
+    };
+    for (const auto& [mode, open, typed, closes] : cases) {
+        open([&](QDialog& window) {
+            type(typed + "\033");
+            EXPECT_EQ(!window.isVisible(), closes) << mode;
+            if (window.isVisible()) {
+                EXPECT_TRUE(child<NotesEdit>(window, "txtKuvaus").notes().startsWith(typed)) << mode;
+                child<QPushButton>(window, "cmd1").click();
+            }
+        });
+    }
+    EXPECT_THAT(rows("SELECT Tiedostonimi, Kuvaus FROM Kuvat ORDER BY rowid"),
+                ElementsAre("a.jpg|muutettu a.jpg", "b.jpg|b.jpg", "c.jpg|uusi"));
+}
+
+TEST_F(PicturesTest, TheCloseBoxClosesANewPictureUnstored)
 {
     openStored();
     dialogs.files << makePicture("a.jpg");
     inDialog([&] { push("CmdValokuva"); },
              [](QDialog& window) {
-                 type("kuvaus\033");
+                 type("kuvaus");
+                 window.close();
                  EXPECT_FALSE(window.isVisible());
              });
     EXPECT_EQ(count("Kuvat"), 0);
@@ -141,7 +181,8 @@ TEST_F(PicturesTest, ANewDescriptionLeavesTheBytesAlone)
     QFile::remove(path("a.jpg"));
     openStored();
     openThumbnail("Img0", [](QDialog& window) {
-        type("hylätty\033");
+        type("hylätty");
+        window.close();
         EXPECT_FALSE(window.isVisible());
     });
     openThumbnail("Img0", [](QDialog& window) {
@@ -216,6 +257,51 @@ TEST_F(PicturesTest, TheViewerShowsThePictureThatIsClicked)
                  EXPECT_FALSE(window.isVisible());
              });
     EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Virhe ladattaessa kuvaa tietokannasta!"));
+}
+
+TEST_F(PicturesTest, EveryTabStopShowsItsFocusAndTakesKeys)
+{
+    store("a.jpg");
+    store("b.jpg");
+    openStored();
+    const auto stops = [](QDialog& window) {
+        QStringList names;
+        QWidgetList controls;
+        for (QWidget* first = window.focusWidget(); controls.size() < 10;) {
+            controls << window.focusWidget();
+            names << focusName();
+            press(Qt::Key_Tab);
+            if (window.focusWidget() == first)
+                break;
+        }
+        for (QWidget* control : controls)
+            EXPECT_TRUE(marksItsFocus(*control)) << control->objectName().toStdString();
+        return names;
+    };
+    const auto edits = [&](QDialog& window) {
+        EXPECT_THAT(stops(window), ElementsAre("txtKuvaus", "cmd1", "cmd2"));
+    };
+    dialogs.files << makePicture("c.jpg");
+    inDialog([&] { push("CmdValokuva"); }, edits);
+    openThumbnail("Img0", edits);
+
+    inDialog([&] { frmKuvat::LataaKuvat(shared, trip, nullptr); },
+             [&](QDialog& window) {
+                 auto& close = child(window, "cmdSulje");
+                 ASSERT_TRUE(close.hasFocus());
+                 const QImage opened = close.grab().toImage();
+                 close.clearFocus();
+                 EXPECT_TRUE(close.grab().toImage() != opened) << "no focus shows at the start";
+                 close.setFocus();
+                 EXPECT_THAT(stops(window), ElementsAre("cmdSulje", "txtKuvaus", "Img0", "Img1"));
+                 auto& description = child<NotesEdit>(window, "txtKuvaus");
+                 description.setFocus();
+                 press(Qt::Key_End, Qt::ShiftModifier);
+                 EXPECT_EQ(description.textCursor().selectedText(), "a.jpg");
+                 child(window, "Img1").setFocus();
+                 press(Qt::Key_Space);
+                 EXPECT_EQ(description.notes(), "b.jpg");
+             });
 }
 
 } // namespace

@@ -27,8 +27,14 @@ void Kuvaruutu::paintEvent(QPaintEvent* tapahtuma)
     else if (m_kuva)
         PiirraKuva(piirtaja);
 
-    if (m_korostettu || hasFocus()) {
-        piirtaja.setPen(QPen(palette().highlight(), 4, m_korostettu ? Qt::SolidLine : Qt::DotLine));
+    if (m_korostettu) {
+        piirtaja.setPen(QPen(palette().highlight(), 4));
+        piirtaja.drawRect(rect());
+    }
+    // The focus is dotted, in a colour that shows on the frame of the chosen picture too.
+    if (hasFocus()) {
+        piirtaja.setPen(
+            QPen(m_korostettu ? palette().highlightedText() : palette().highlight(), 4, Qt::DotLine));
         piirtaja.drawRect(rect());
     }
 }

@@ -8,6 +8,7 @@
 
 #include <QBoxLayout>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QScreen>
 
 frmKuvat::frmKuvat(Yhteiset& yhteiset, int avain, QWidget* parent)
@@ -68,6 +69,8 @@ void frmKuvat::LataaKuvat(Yhteiset& yhteiset, int avain, QWidget* parent)
         return;
 
     ikkuna.m_kuvaus->setReadOnly(true);
+    // The keys go through the description and select from it, as the mouse does.
+    ikkuna.m_kuvaus->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     ikkuna.LisaaPikkukuvat();
     ikkuna.Img_Click(kuvat.first().id);
     ikkuna.resize(toPixels(7455), toPixels(5130));
@@ -77,16 +80,26 @@ void frmKuvat::LataaKuvat(Yhteiset& yhteiset, int avain, QWidget* parent)
 void frmKuvat::setVisible(bool nakyy)
 {
     // For looking, the window opens in its own size and not where it was last closed.
-    if (m_pikkukuvat)
-        QDialog::setVisible(nakyy);
-    else
-        Lomake::setVisible(nakyy);
+    if (!m_pikkukuvat)
+        return Lomake::setVisible(nakyy);
+    QDialog::setVisible(nakyy);
+    // The focus on "Sulje" shows from the start, as it does in every dialog of the program.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void frmKuvat::resizeEvent(QResizeEvent* tapahtuma)
 {
     Lomake::resizeEvent(tapahtuma);
     m_kuvaus->setMaximumWidth(width() < toPixels(11550) ? QWIDGETSIZE_MAX : toPixels(7500));
+}
+
+void frmKuvat::keyPressEvent(QKeyEvent* nappain)
+{
+    // For looking only, the dialog's own Esc closes it as "Sulje" does.
+    if (!nappain->matches(QKeySequence::Cancel) || !m_cmd1)
+        return Lomake::keyPressEvent(nappain);
+    if (!m_tallennettavaa)
+        m_cmd1->click();
 }
 
 void frmKuvat::LisaaMuokkausnapit()

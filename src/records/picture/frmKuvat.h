@@ -9,7 +9,9 @@ class NotesEdit;
 class QHBoxLayout;
 
 /// The window that shows one picture of trip `avain` large, with its description. It is opened in three ways,
-/// each of which returns when the window has closed. Esc closes it as its close box does, storing nothing.
+/// each of which returns when the window has closed. Esc closes it only where it has nothing to store: there
+/// it presses the closing button, and elsewhere it does nothing, so that a stray key loses nothing typed. The
+/// close box closes it in every case, storing nothing.
 class frmKuvat : public Lomake {
     Q_OBJECT
 
@@ -27,6 +29,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* tapahtuma) override;
+    void keyPressEvent(QKeyEvent* nappain) override;
 
 private:
     frmKuvat(Yhteiset& yhteiset, int avain, QWidget* parent);
