@@ -45,6 +45,21 @@ protected:
         return order;
     }
 
+    /// The commands that the open popup menu offers; the menu is closed.
+    static QStringList offeredInThePopup()
+    {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_TRUE(menu);
+        QStringList names;
+        for (const QAction* action : menu ? menu->actions() : QList<QAction*>()) {
+            if (action->isEnabled() && !action->isSeparator())
+                names << action->objectName();
+        }
+        if (menu)
+            menu->close();
+        return names;
+    }
+
     /// The commands that a right click at that height of the list offers.
     QStringList offeredAt(const QString& name, int y)
     {
@@ -249,24 +264,51 @@ TEST_F(TripDialogTest, ShiftF10OpensTheListsPopupsForTheSelectedEntry)
     openPopupMenusWithShiftF10();
     addBreak(trip, "05.06.2000 19:00", "05.06.2000 20:00");
     openStored();
-    const auto offered = [] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        EXPECT_TRUE(menu);
-        QStringList names;
-        for (const QAction* action : menu ? menu->actions() : QList<QAction*>()) {
-            if (action->isEnabled() && !action->isSeparator())
-                names << action->objectName();
-        }
-        if (menu)
-            menu->close();
-        return names;
-    };
     selectFirst("ListTauot");
     press(Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_THAT(offered(), ElementsAre("PUPLisaaTauko", "PUPMuokkaaTaukoa", "PUPPoistaTauko"));
+    EXPECT_THAT(offeredInThePopup(), ElementsAre("PUPLisaaTauko", "PUPMuokkaaTaukoa", "PUPPoistaTauko"));
     child(dialog, "ListKaverit").setFocus();
     press(Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_THAT(offered(), ElementsAre("PUPLisaaKaveri", "PUPLisaaKantaan"));
+    EXPECT_THAT(offeredInThePopup(), ElementsAre("PUPLisaaKaveri", "PUPLisaaKantaan"));
+}
+
+// As a right click selects the entry under the pointer, the keys that enter a list select the entry that
+// shows the focus, for its popup menu and Delete to act on.
+TEST_F(TripDialogTest, AListEnteredByTheKeysActsOnTheEntryThatShowsTheFocus)
+{
+    openPopupMenusWithShiftF10();
+    addBreak(trip, "05.06.2000 19:00", "05.06.2000 20:00");
+    addBreak(trip, "05.06.2000 21:00", "05.06.2000 22:00");
+    addCompanion(trip, "Eno");
+    addCompanion(trip, "Aino");
+    openStored();
+
+    const QStringList breakCommands = {"PUPLisaaTauko", "PUPMuokkaaTaukoa", "PUPPoistaTauko"};
+    const QStringList companionCommands = {"PUPLisaaKaveri", "PUPPoistaKaveri", "PUPLisaaKantaan"};
+    const struct {
+        const char* from; ///< the control that has the focus first, or none to go on from the last list
+        Qt::Key key;
+        const char* list;
+        const QStringList& offered;
+        QStringList left; ///< after Delete
+    } steps[] = {
+        {"CmdLisaaSaatila", Qt::Key_Tab, "ListTauot", breakCommands, {"21:00 - 22:00"}},
+        {nullptr, Qt::Key_Tab, "ListKaverit", companionCommands, {"Eno"}},
+        {nullptr, Qt::Key_Backtab, "ListTauot", breakCommands, {}},
+        {"MaskAloitusPvm", Qt::Key_Backtab, "ListKaverit", companionCommands, {}},
+    };
+    for (const auto& [from, key, list, offered, left] : steps) {
+        SCOPED_TRACE(list);
+        if (from)
+            child(dialog, from).setFocus();
+        press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        ASSERT_EQ(focusName(), list);
+        press(Qt::Key_F10, Qt::ShiftModifier);
+        EXPECT_THAT(offeredInThePopup(), ElementsAreArray(offered));
+        press(Qt::Key_Delete);
+        EXPECT_THAT(listed(list), ElementsAreArray(left));
+    }
+    EXPECT_THAT(dialogs.takeTexts(), IsEmpty());
 }
 
 TEST_F(TripDialogTest, AnEmptyListMarksThatItHasTheFocus)
