@@ -311,6 +311,65 @@ TEST_F(TripDialogTest, AListEnteredByTheKeysActsOnTheEntryThatShowsTheFocus)
     EXPECT_THAT(dialogs.takeTexts(), IsEmpty());
 }
 
+// Saved by its button's Alt letter or closed with Esc, a dialog that the trip dialog opens gives the focus
+// back to the control that opened it.
+TEST_F(TripDialogTest, TheFocusComesBackToTheControlThatOpenedADialog)
+{
+    openPopupMenusWithShiftF10();
+    addBreak(trip, "05.06.2000 19:00", "05.06.2000 20:00");
+    openStored();
+
+    int pictures = 0;
+    const auto fromThePopup = [](Qt::Key toTheCommand) {
+        return [=] {
+            press(Qt::Key_F10, Qt::ShiftModifier);
+            press(toTheCommand);
+            press(Qt::Key_Return);
+        };
+    };
+    const auto newPicture = [&] {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        const QString file = path(QString("%1.jpg").arg(++pictures));
+        ASSERT_TRUE(picture.save(file));
+        dialogs.files << file;
+        press(Qt::Key_Space);
+    };
+    const struct {
+        const char* what;
+        const char* opener;
+        std::function<void()> open;
+        QString keys;
+        Qt::Key save;
+    } cases[] = {
+        {"a new break", "ListTauot", fromThePopup(Qt::Key_Down), "\n2100\n\n2130", Qt::Key_L},
+        {"a new break", "CmdTauko", [] { press(Qt::Key_Space); }, "\n2200\n\n2230", Qt::Key_L},
+        {"a changed break", "ListTauot", [] { press(Qt::Key_Return); }, "", Qt::Key_L},
+        {"a new companion", "ListKaverit", fromThePopup(Qt::Key_Up), "Ville", Qt::Key_T},
+        {"a picture", "CmdValokuva", newPicture, "Kuvaus", Qt::Key_T},
+    };
+    for (const auto& [what, opener, open, keys, save] : cases) {
+        for (const bool saving : {true, false}) {
+            SCOPED_TRACE(std::string(what) + " from " + opener + (saving ? ", saved" : ", closed with Esc"));
+            for (int step = 0; focusName() != opener && step < 50; ++step)
+                press(Qt::Key_Tab);
+            inDialog(open, [&](QDialog& opened) {
+                type(keys);
+                if (!saving)
+                    return type("\033");
+                press(save, Qt::AltModifier);
+                // An Alt letter clicks a moment after the key.
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.isVisible(); }));
+            });
+            EXPECT_EQ(focusName(), QString(opener));
+        }
+    }
+    EXPECT_THAT(dialogs.takeTexts(), IsEmpty());
+    EXPECT_THAT(listed("ListTauot"), ElementsAre("19:00 - 20:00", "21:00 - 21:30", "22:00 - 22:30"));
+    EXPECT_THAT(listed("ListKaverit"), ElementsAre("Ville"));
+    EXPECT_THAT(rows("SELECT Kuvaus FROM Kuvat"), ElementsAre("Kuvaus"));
+}
+
 TEST_F(TripDialogTest, AnEmptyListMarksThatItHasTheFocus)
 {
     openNew();
