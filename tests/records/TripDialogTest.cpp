@@ -45,6 +45,21 @@ protected:
         return order;
     }
 
+    /// The commands that the open popup menu offers; the menu is closed.
+    static QStringList offeredInThePopup()
+    {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_TRUE(menu);
+        QStringList names;
+        for (const QAction* action : menu ? menu->actions() : QList<QAction*>()) {
+            if (action->isEnabled() && !action->isSeparator())
+                names << action->objectName();
+        }
+        if (menu)
+            menu->close();
+        return names;
+    }
+
     /// The commands that a right click at that height of the list offers.
     QStringList offeredAt(const QString& name, int y)
     {
@@ -249,24 +264,110 @@ TEST_F(TripDialogTest, ShiftF10OpensTheListsPopupsForTheSelectedEntry)
     openPopupMenusWithShiftF10();
     addBreak(trip, "05.06.2000 19:00", "05.06.2000 20:00");
     openStored();
-    const auto offered = [] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        EXPECT_TRUE(menu);
-        QStringList names;
-        for (const QAction* action : menu ? menu->actions() : QList<QAction*>()) {
-            if (action->isEnabled() && !action->isSeparator())
-                names << action->objectName();
-        }
-        if (menu)
-            menu->close();
-        return names;
-    };
     selectFirst("ListTauot");
     press(Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_THAT(offered(), ElementsAre("PUPLisaaTauko", "PUPMuokkaaTaukoa", "PUPPoistaTauko"));
+    EXPECT_THAT(offeredInThePopup(), ElementsAre("PUPLisaaTauko", "PUPMuokkaaTaukoa", "PUPPoistaTauko"));
     child(dialog, "ListKaverit").setFocus();
     press(Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_THAT(offered(), ElementsAre("PUPLisaaKaveri", "PUPLisaaKantaan"));
+    EXPECT_THAT(offeredInThePopup(), ElementsAre("PUPLisaaKaveri", "PUPLisaaKantaan"));
+}
+
+// As a right click selects the entry under the pointer, the keys that enter a list select the entry that
+// shows the focus, for its popup menu and Delete to act on.
+TEST_F(TripDialogTest, AListEnteredByTheKeysActsOnTheEntryThatShowsTheFocus)
+{
+    openPopupMenusWithShiftF10();
+    addBreak(trip, "05.06.2000 19:00", "05.06.2000 20:00");
+    addBreak(trip, "05.06.2000 21:00", "05.06.2000 22:00");
+    addCompanion(trip, "Eno");
+    addCompanion(trip, "Aino");
+    openStored();
+
+    const QStringList breakCommands = {"PUPLisaaTauko", "PUPMuokkaaTaukoa", "PUPPoistaTauko"};
+    const QStringList companionCommands = {"PUPLisaaKaveri", "PUPPoistaKaveri", "PUPLisaaKantaan"};
+    const struct {
+        const char* from; ///< the control that has the focus first, or none to go on from the last list
+        Qt::Key key;
+        const char* list;
+        const QStringList& offered;
+        QStringList left; ///< after Delete
+    } steps[] = {
+        {"CmdLisaaSaatila", Qt::Key_Tab, "ListTauot", breakCommands, {"21:00 - 22:00"}},
+        {nullptr, Qt::Key_Tab, "ListKaverit", companionCommands, {"Eno"}},
+        {nullptr, Qt::Key_Backtab, "ListTauot", breakCommands, {}},
+        {"MaskAloitusPvm", Qt::Key_Backtab, "ListKaverit", companionCommands, {}},
+    };
+    for (const auto& [from, key, list, offered, left] : steps) {
+        SCOPED_TRACE(list);
+        if (from)
+            child(dialog, from).setFocus();
+        press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        ASSERT_EQ(focusName(), list);
+        press(Qt::Key_F10, Qt::ShiftModifier);
+        EXPECT_THAT(offeredInThePopup(), ElementsAreArray(offered));
+        press(Qt::Key_Delete);
+        EXPECT_THAT(listed(list), ElementsAreArray(left));
+    }
+    EXPECT_THAT(dialogs.takeTexts(), IsEmpty());
+}
+
+// Saved by its button's Alt letter or closed with Esc, a dialog that the trip dialog opens gives the focus
+// back to the control that opened it.
+TEST_F(TripDialogTest, TheFocusComesBackToTheControlThatOpenedADialog)
+{
+    openPopupMenusWithShiftF10();
+    addBreak(trip, "05.06.2000 19:00", "05.06.2000 20:00");
+    openStored();
+
+    int pictures = 0;
+    const auto fromThePopup = [](Qt::Key toTheCommand) {
+        return [=] {
+            press(Qt::Key_F10, Qt::ShiftModifier);
+            press(toTheCommand);
+            press(Qt::Key_Return);
+        };
+    };
+    const auto newPicture = [&] {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        const QString file = path(QString("%1.jpg").arg(++pictures));
+        ASSERT_TRUE(picture.save(file));
+        dialogs.files << file;
+        press(Qt::Key_Space);
+    };
+    const struct {
+        const char* what;
+        const char* opener;
+        std::function<void()> open;
+        QString keys;
+        Qt::Key save;
+    } cases[] = {
+        {"a new break", "ListTauot", fromThePopup(Qt::Key_Down), "\n2100\n\n2130", Qt::Key_L},
+        {"a new break", "CmdTauko", [] { press(Qt::Key_Space); }, "\n2200\n\n2230", Qt::Key_L},
+        {"a changed break", "ListTauot", [] { press(Qt::Key_Return); }, "", Qt::Key_L},
+        {"a new companion", "ListKaverit", fromThePopup(Qt::Key_Up), "Ville", Qt::Key_T},
+        {"a picture", "CmdValokuva", newPicture, "Kuvaus", Qt::Key_T},
+    };
+    for (const auto& [what, opener, open, keys, save] : cases) {
+        for (const bool saving : {true, false}) {
+            SCOPED_TRACE(std::string(what) + " from " + opener + (saving ? ", saved" : ", closed with Esc"));
+            for (int step = 0; focusName() != opener && step < 50; ++step)
+                press(Qt::Key_Tab);
+            inDialog(open, [&](QDialog& opened) {
+                type(keys);
+                if (!saving)
+                    return type("\033");
+                press(save, Qt::AltModifier);
+                // An Alt letter clicks a moment after the key.
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.isVisible(); }));
+            });
+            EXPECT_EQ(focusName(), QString(opener));
+        }
+    }
+    EXPECT_THAT(dialogs.takeTexts(), IsEmpty());
+    EXPECT_THAT(listed("ListTauot"), ElementsAre("19:00 - 20:00", "21:00 - 21:30", "22:00 - 22:30"));
+    EXPECT_THAT(listed("ListKaverit"), ElementsAre("Ville"));
+    EXPECT_THAT(rows("SELECT Kuvaus FROM Kuvat"), ElementsAre("Kuvaus"));
 }
 
 TEST_F(TripDialogTest, AnEmptyListMarksThatItHasTheFocus)

@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 
 Komentolista::Komentolista(Yhteiset& yhteiset, const QString& valikonNimi, const QString& valikonOtsikko)
     : m_yhteiset(yhteiset), m_valikko(control<QMenu>(valikonNimi, {}, valikonOtsikko, this))
@@ -62,6 +63,18 @@ void Komentolista::contextMenuEvent(QContextMenuEvent* tapahtuma)
     for (QAction* toiminto : std::as_const(m_rivinKomennot))
         toiminto->setEnabled(ValittuID() != 0);
     m_valikko->popup(tapahtuma->globalPos());
+}
+
+/// Entered by the keys, the list shows the focus on an entry, and selects it, as a right click selects the
+/// entry under the pointer: the popup menu and Delete then act on the entry that the user sees.
+void Komentolista::focusInEvent(QFocusEvent* tapahtuma)
+{
+    QListWidget::focusInEvent(tapahtuma);
+    const Qt::FocusReason syy = tapahtuma->reason();
+    const bool nappaimin =
+        syy == Qt::TabFocusReason || syy == Qt::BacktabFocusReason || syy == Qt::ShortcutFocusReason;
+    if (nappaimin && ValittuID() == 0 && currentItem())
+        setCurrentItem(currentItem(), QItemSelectionModel::ClearAndSelect);
 }
 
 void Komentolista::keyPressEvent(QKeyEvent* nappain)

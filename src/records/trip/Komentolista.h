@@ -33,6 +33,7 @@ protected:
     int VaadiValinta(const QString& kehotus) const;
 
     void contextMenuEvent(QContextMenuEvent* tapahtuma) override;
+    void focusInEvent(QFocusEvent* tapahtuma) override;
     void keyPressEvent(QKeyEvent* nappain) override;
 
     Yhteiset& m_yhteiset;
