@@ -69,6 +69,15 @@ void frmMain::TuoEteen()
     (dialogi ? dialogi : this)->activateWindow();
 }
 
+/// The window is placed before the window manager has given it its frame, whose size is known only once the
+/// window is shown. By its first activation it is, and the frame too is kept on the screen.
+bool frmMain::event(QEvent* tapahtuma)
+{
+    if (tapahtuma->type() == QEvent::WindowActivate && !std::exchange(m_kehystetty, true))
+        PidaRuudulla(*this);
+    return QMainWindow::event(tapahtuma);
+}
+
 void frmMain::closeEvent(QCloseEvent*)
 {
     m_kanta.SuljeKaikki(); // first, as the browser leaves its choices in the settings
@@ -79,6 +88,7 @@ void frmMain::closeEvent(QCloseEvent*)
 
 void frmMain::LataaSelain()
 {
+    const QRect ennen = geometry();
     m_selain = new frmTab(m_yhteiset, *m_tyokalurivi);
     m_komennot.AsetaSelain(m_selain);
     setCentralWidget(m_selain);
@@ -96,7 +106,7 @@ void frmMain::LataaSelain()
     PaivitaOtsikko();
     m_selain->Form_Load();
     // The browser needs more room than the empty window had, once its layout has been worked out.
-    QTimer::singleShot(0, this, [this] { PidaRuudulla(*this); });
+    QTimer::singleShot(0, this, [this, ennen] { PidaRuudulla(*this, ennen); });
 }
 
 void frmMain::PoistaSelain()

@@ -29,6 +29,7 @@ signals:
     void LopetaHeti();
 
 protected:
+    bool event(QEvent* tapahtuma) override;
     void closeEvent(QCloseEvent*) override;
 
 private:
@@ -45,4 +46,5 @@ private:
     CToolBar* m_tyokalurivi;
     Valikot* m_valikot;
     frmTab* m_selain = nullptr;
+    bool m_kehystetty = false; ///< whether the window has been active, and so in its frame
 };

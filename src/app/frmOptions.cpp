@@ -3,6 +3,7 @@
 #include "app/VieheenNimenValinta.h"
 #include "core/CToolBar.h"
 #include "core/Listat.h"
+#include "core/Sijoittelu.h"
 #include "platform/Controls.h"
 #include "platform/Twips.h"
 
@@ -47,7 +48,7 @@ frmOptions::frmOptions(Yhteiset& yhteiset, QWidget* parent)
     asettelu->addLayout(Napit());
 
     setFixedSize(QSize(toPixels(6150), toPixels(4890)).expandedTo(minimumSizeHint()));
-    move(screen()->availableGeometry().center() - rect().center());
+    KeskitaRuudulle(*this);
 }
 
 QWidget* frmOptions::Yleiset()

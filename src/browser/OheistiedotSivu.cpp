@@ -7,9 +7,12 @@
 #include "records/lookup/COheistiedot.h"
 #include "records/lookup/frmOheistieto.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -99,7 +102,9 @@ QWidget* OheistiedotSivu::TeeTaulujenNapit()
 {
     auto* kehys = bold(control<QGroupBox>("FrameOheistiedot", {}, " Oheistiedot "));
     kehys->setMinimumWidth(toPixels(2265));
-    auto* asettelu = new QVBoxLayout(kehys);
+    auto* napisto = new QWidget;
+    auto* asettelu = new QVBoxLayout(napisto);
+    asettelu->setContentsMargins({});
     asettelu->setSpacing(toPixels(15));
     QList<QAbstractButton*> napit;
     for (const auto& [taulu, teksti, aloittaaRyhman] : Taulunapit) {
@@ -114,6 +119,24 @@ QWidget* OheistiedotSivu::TeeTaulujenNapit()
     }
     asettelu->addStretch();
     tabToTheChosen(napit);
+
+    // In a low window the options scroll, so that the window can be as low as its other tabs let it be.
+    auto* vieritys = new QScrollArea;
+    vieritys->setFrameShape(QFrame::NoFrame);
+    vieritys->setFocusPolicy(Qt::NoFocus);
+    vieritys->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vieritys->setWidgetResizable(true);
+    vieritys->setWidget(napisto);
+    vieritys->viewport()->setAutoFillBackground(false);
+    napisto->setAutoFillBackground(false);
+    vieritys->setMinimumWidth(napisto->sizeHint().width() +
+                              vieritys->verticalScrollBar()->sizeHint().width());
+    connect(qApp, &QApplication::focusChanged, vieritys, [vieritys](QWidget*, QWidget* kohdistettu) {
+        if (kohdistettu && vieritys->widget()->isAncestorOf(kohdistettu))
+            vieritys->ensureWidgetVisible(kohdistettu, 0, 0);
+    });
+    auto* reunat = new QVBoxLayout(kehys);
+    reunat->addWidget(vieritys);
     return kehys;
 }
 

@@ -2,10 +2,11 @@
 
 #include "platform/Twips.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
+#include <cmath>
 
 namespace {
 
@@ -26,13 +27,42 @@ std::optional<int> LueMitta(const Registry& rekisteri, const QString& avain, con
 QRect Ruudulle(QRect alue, const QMargins& reunat = {})
 {
     const QScreen* naytto = QGuiApplication::screenAt(alue.center());
-    const QRect tila = (naytto ? naytto : QGuiApplication::primaryScreen())->availableGeometry() - reunat;
+    const QScreen& nayttoTaiEnsimmainen = naytto ? *naytto : *QGuiApplication::primaryScreen();
+    QRect tila = nayttoTaiEnsimmainen.availableGeometry() - reunat;
+    // At a scale of a fraction, the window and its frame's edges are rounded to whole pixels of the screen,
+    // which can take a pixel more than the program is told.
+    if (const qreal suhde = nayttoTaiEnsimmainen.devicePixelRatio(); suhde != std::floor(suhde))
+        tila.adjust(0, 0, -1, -1);
     alue.setSize(alue.size().boundedTo(tila.size()));
     if (!naytto)
         alue.moveCenter(tila.center());
     alue.moveLeft(std::clamp(alue.left(), tila.left(), tila.left() + tila.width() - alue.width()));
     alue.moveTop(std::clamp(alue.top(), tila.top(), tila.top() + tila.height() - alue.height()));
     return alue;
+}
+
+QMargins Reunat(const QWidget& ikkuna)
+{
+    const QRect sisus = ikkuna.geometry();
+    const QRect kehys = ikkuna.frameGeometry();
+    return {sisus.left() - kehys.left(), sisus.top() - kehys.top(), kehys.right() - sisus.right(),
+            kehys.bottom() - sisus.bottom()};
+}
+
+/// The frame that the window manager gives the window, as far as it is known before the window is shown: its
+/// own once it has been shown, else that of its owner, or of another of the program's windows.
+QMargins Kehys(const QWidget& ikkuna)
+{
+    if (ikkuna.testAttribute(Qt::WA_WState_Created) && !Reunat(ikkuna).isNull())
+        return Reunat(ikkuna);
+    QWidgetList muut = QApplication::topLevelWidgets();
+    if (const QWidget* omistaja = ikkuna.parentWidget())
+        muut.prepend(omistaja->window());
+    for (const QWidget* muu : muut) {
+        if (muu != &ikkuna && muu->isVisible() && !Reunat(*muu).isNull())
+            return Reunat(*muu);
+    }
+    return {};
 }
 
 int Oletusleveys(const Asetukset& asetukset, const QString& otsikko)
@@ -74,32 +104,53 @@ void PalautaIkkunanPaikka(const Registry& rekisteri, QWidget& ikkuna, Paikka pai
         return mitta > alaraja ? toPixels(*mitta) : qRound(oletus);
     };
 
+    // The place is the frame's, and the size the inside's. Until the frame is known, the window is moved by
+    // it, and the window manager then puts the frame, title bar and all, where the window was put.
     const QRect naytto = QGuiApplication::primaryScreen()->geometry();
+    const QMargins reunat = Kehys(ikkuna);
     QSize koko = ikkuna.size();
     if (paikka == Paikka::SijaintiJaKoko)
         koko = {pikselit("Width", 4000, 0.7 * naytto.width()),
                 pikselit("Height", 3000, 0.7 * naytto.height())};
-    const QPoint kulma(pikselit("XPos", 0, naytto.left() + (naytto.width() - koko.width()) / 2.0),
-                       pikselit("YPos", 0, naytto.top() + (naytto.height() - koko.height()) / 2.0));
-    ikkuna.setGeometry(Ruudulle({kulma, koko}));
+    const QSize ulkomitat = koko.grownBy(reunat);
+    const QPoint kulma(pikselit("XPos", 0, naytto.left() + (naytto.width() - ulkomitat.width()) / 2.0),
+                       pikselit("YPos", 0, naytto.top() + (naytto.height() - ulkomitat.height()) / 2.0));
+    const QRect kehys = Ruudulle({kulma, ulkomitat});
+    if (reunat.isNull()) {
+        ikkuna.resize(kehys.size());
+        ikkuna.move(kehys.topLeft());
+    } else {
+        ikkuna.setGeometry(kehys - reunat);
+    }
 
     if (paikka == Paikka::SijaintiJaKoko &&
         LueMitta(rekisteri, ikkuna.objectName(), "WindowState") == Suurennettu)
         ikkuna.setWindowState(Qt::WindowMaximized);
 }
 
-void PidaRuudulla(QWidget& ikkuna)
+void KeskitaRuudulle(QWidget& ikkuna)
+{
+    QRect kehys({}, ikkuna.size().grownBy(Kehys(ikkuna)));
+    kehys.moveCenter(ikkuna.screen()->availableGeometry().center());
+    ikkuna.move(Ruudulle(kehys).topLeft());
+}
+
+void PidaRuudulla(QWidget& ikkuna, const QRect& ennen)
 {
     if (ikkuna.isMaximized() || ikkuna.isFullScreen())
         return;
     if (ikkuna.layout())
         ikkuna.layout()->activate();
-    const QRect sisus = ikkuna.geometry();
-    const QRect kehys = ikkuna.frameGeometry();
-    const QMargins reunat(sisus.left() - kehys.left(), sisus.top() - kehys.top(),
-                          kehys.right() - sisus.right(), kehys.bottom() - sisus.bottom());
-    ikkuna.setGeometry(
-        Ruudulle({sisus.topLeft(), sisus.size().expandedTo(ikkuna.minimumSizeHint())}, reunat));
+    QRect sisus = ikkuna.geometry();
+    sisus.setSize(sisus.size().expandedTo(ikkuna.minimumSizeHint()));
+    if (sisus.size() != ennen.size())
+        sisus.moveCenter(ennen.center());
+    ikkuna.setGeometry(Ruudulle(sisus, Reunat(ikkuna)));
+}
+
+void PidaRuudulla(QWidget& ikkuna)
+{
+    PidaRuudulla(ikkuna, ikkuna.geometry());
 }
 
 void TallennaIkkunanPaikka(Registry& rekisteri, const QWidget& ikkuna, Paikka paikka)
@@ -109,9 +160,10 @@ void TallennaIkkunanPaikka(Registry& rekisteri, const QWidget& ikkuna, Paikka pa
     };
 
     const QRect alue = ikkuna.normalGeometry();
+    const QPoint kulma = alue.topLeft() - QPoint(Reunat(ikkuna).left(), Reunat(ikkuna).top());
     kirjoita("WindowState", ikkuna.isMaximized() && !ikkuna.isMinimized() ? Suurennettu : 0);
-    kirjoita("XPos", toTwips(alue.left()));
-    kirjoita("YPos", toTwips(alue.top()));
+    kirjoita("XPos", toTwips(kulma.x()));
+    kirjoita("YPos", toTwips(kulma.y()));
     if (paikka == Paikka::SijaintiJaKoko) {
         kirjoita("Width", toTwips(alue.width()));
         kirjoita("Height", toTwips(alue.height()));

@@ -10,12 +10,18 @@ class QWidget;
 
 enum class Paikka { Sijainti, SijaintiJaKoko };
 
-/// A window with no stored place, or one that is off today's screens, is centred.
+/// A window with no stored place, or one that is off today's screens, is centred. The place is that of the
+/// window's frame, which stays on the screen, with the title bar, as far as the screen has room for it.
 void PalautaIkkunanPaikka(const Registry& rekisteri, QWidget& ikkuna, Paikka paikka);
 void TallennaIkkunanPaikka(Registry& rekisteri, const QWidget& ikkuna, Paikka paikka);
 
-/// Moves a window that its contents have made larger than it was placed wholly onto its screen, as far as its
-/// least size lets it. A maximised window is left alone.
+/// Puts the window's frame in the middle of its screen.
+void KeskitaRuudulle(QWidget& ikkuna);
+
+/// Gives a window at least the size that its contents need, and moves it wholly onto its screen with its
+/// frame, as far as its least size lets it. A window that has grown since it stood at `ennen` keeps the
+/// middle that it had there, so that a centred window stays centred. A maximised window is left alone.
+void PidaRuudulla(QWidget& ikkuna, const QRect& ennen);
 void PidaRuudulla(QWidget& ikkuna);
 
 /// The stored or default width for each caption. `ruudukko` is a window's and a grid's name: "frmTab/GHaku".

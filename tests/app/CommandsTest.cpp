@@ -4,6 +4,7 @@
 #include "app/frmSplash.h"
 #include "browser/frmTab.h"
 #include "platform/Files.h"
+#include "platform/Twips.h"
 
 #include <QClipboard>
 #include <QMenuBar>
@@ -247,6 +248,28 @@ TEST_F(CommandsTest, APanelIsExplainedByTabAndText)
         EXPECT_TRUE(begins.isEmpty() ? explanation.isEmpty() : explanation.startsWith(begins))
             << int(tab) << '/' << panel << ' ' << explanation.toStdString();
     }
+}
+
+// At 150 %, by a larger desktop font or by the scale of the screen, the main window with a logbook in it fits
+// a screen of 1366 x 768 with a title bar of 40 pixels and edges of 5: its panes give up rows first. The
+// real-window test measures the same on a real screen, whose fonts take a few pixels more.
+TEST_F(CommandsTest, TheMainWindowFitsASmallScreenAtOneAndAHalfTimesTheSize)
+{
+    const QSize screen(1366, 768);
+    const QSize frame(2 * 5, 40 + 5);
+    const auto smallest = [&](double font) {
+        LargeDesktopFont desktop(font);
+        QApplication::setFont(designFont()); // as the program starts
+        window.reset();
+        start();
+        return window->minimumSizeHint();
+    };
+    const QSize byFont = smallest(1.5);
+    EXPECT_TRUE((byFont + frame).boundedTo(screen) == byFont + frame)
+        << byFont.width() << "x" << byFont.height();
+    const QSize byScale = smallest(1) * 1.5;
+    EXPECT_TRUE((byScale + frame).boundedTo(screen) == byScale + frame)
+        << byScale.width() << "x" << byScale.height();
 }
 
 TEST_F(CommandsTest, QuittingSavesTheSettingsAndThePlacement)

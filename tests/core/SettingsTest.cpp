@@ -46,39 +46,63 @@ TEST_F(SettingsTest, AWindowReturnsToItsPlaceOrElseOntoTheScreen)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const auto restored = [&] {
-        QWidget window;
-        window.setObjectName("frmMain");
-        PalautaIkkunanPaikka(registry, window, Paikka::SijaintiJaKoko);
-        return window.geometry();
+        auto window = std::make_unique<QWidget>();
+        window->setObjectName("frmMain");
+        PalautaIkkunanPaikka(registry, *window, Paikka::SijaintiJaKoko);
+        window->show();
+        return window;
     };
-    EXPECT_EQ(restored().size(), screen.size() * 0.7);
+    EXPECT_EQ(restored()->size(), screen.size() * 0.7);
 
     QWidget window;
     window.setObjectName("frmMain");
     window.setGeometry(31, 47, 500, 400);
     window.show();
     TallennaIkkunanPaikka(registry, window, Paikka::SijaintiJaKoko);
-    EXPECT_EQ(restored(), window.geometry());
+    EXPECT_EQ(restored()->geometry(), window.geometry());
 
     window.move(4000, 100);
     TallennaIkkunanPaikka(registry, window, Paikka::SijaintiJaKoko);
     EXPECT_GT(registry.LueRekisteriArvo("frmMain", "XPos").toInt(), 32767);
-    EXPECT_TRUE(screen.contains(restored()));
-    EXPECT_EQ(restored().size(), window.size());
+    EXPECT_TRUE(screen.contains(restored()->frameGeometry()));
+    EXPECT_EQ(restored()->size(), window.size());
+
+    // The place is the frame's, so that the title bar stays on the screen however near its top the place is.
+    registry.KirjoitaRekisteriArvo("frmMain", "XPos", "15");
+    registry.KirjoitaRekisteriArvo("frmMain", "YPos", "15");
+    EXPECT_EQ(restored()->frameGeometry().topLeft(), screen.topLeft() + QPoint(1, 1));
 
     // A maximised window comes back maximised over its normal place; a minimised one comes back normal.
     window.move(31, 47);
     const QRect normal = window.geometry();
     window.showMaximized();
     TallennaIkkunanPaikka(registry, window, Paikka::SijaintiJaKoko);
-    QWidget again;
-    again.setObjectName("frmMain");
-    PalautaIkkunanPaikka(registry, again, Paikka::SijaintiJaKoko);
-    EXPECT_TRUE(again.windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(again.normalGeometry(), normal);
+    const auto again = restored();
+    EXPECT_TRUE(again->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(again->normalGeometry(), normal);
     window.showMinimized();
     TallennaIkkunanPaikka(registry, window, Paikka::SijaintiJaKoko);
     EXPECT_EQ(registry.LueRekisteriArvo("frmMain", "WindowState"), "0");
+}
+
+// A window with no stored place, and one that places itself in the middle of the screen, centre their frames,
+// which they take to be as their owner's until they have their own.
+TEST_F(SettingsTest, AWindowIsCentredByItsFrame)
+{
+    QWidget owner;
+    owner.show();
+    ASSERT_NE(owner.frameGeometry(), owner.geometry());
+    const auto centreOf = [&](const std::function<void(QWidget&)>& place) {
+        QDialog dialog(&owner);
+        dialog.setObjectName("frmEtsiReissu");
+        dialog.resize(300, 200);
+        place(dialog);
+        dialog.show();
+        return dialog.frameGeometry().center();
+    };
+    EXPECT_EQ(centreOf([&](QWidget& dialog) { PalautaIkkunanPaikka(registry, dialog, Paikka::Sijainti); }),
+              QGuiApplication::primaryScreen()->geometry().center());
+    EXPECT_EQ(centreOf(KeskitaRuudulle), QGuiApplication::primaryScreen()->availableGeometry().center());
 }
 
 TEST_F(SettingsTest, AWindowThatItsContentsEnlargeStaysOnTheScreen)

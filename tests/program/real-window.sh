@@ -33,6 +33,34 @@ has_no_active_window() { ! xdotool getactivewindow >/dev/null 2>&1; }
 
 press() { xdotool key "$@"; }
 
+# The active window's frame, as left, top, right and bottom edges on the screen.
+frame() {
+    local window info extents
+    window=$(xdotool getactivewindow)
+    info=$(xwininfo -id "$window")
+    read -r -a extents < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    local x y width height
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    width=$(sed -n 's/.*Width: *//p' <<<"$info")
+    height=$(sed -n 's/.*Height: *//p' <<<"$info")
+    echo $((x - extents[0])) $((y - extents[2])) $((x + width + extents[1])) $((y + height + extents[3]))
+}
+frame_on_screen() {
+    local left top right bottom
+    read -r left top right bottom < <(frame)
+    ((left >= 0 && top >= 0 && right <= 1366 && bottom <= 768))
+}
+# By a double click on the title bar.
+maximise() {
+    local left top right bottom
+    read -r left top right bottom < <(frame)
+    xdotool mousemove $(((left + right) / 2)) $((top + 5)) click --repeat 2 --delay 80 1
+}
+maximised_on_screen() {
+    xprop -id "$(xdotool getactivewindow)" _NET_WM_STATE | grep -q MAXIMIZED_VERT && frame_on_screen
+}
+
 # Types each argument at a quick typist's pace, and presses Enter after it. A list chooses its entry by the
 # letters that reach it within 0.4 s of each other, so at a machine's pace the species typed for one catch
 # would run on into those typed for the next.
@@ -143,3 +171,12 @@ start
 await in_window "Tarvelo - $logbook - Reissut ajalta 05.06.2026 - 05.06.2026"
 quit
 await gives "PRAGMA integrity_check" ok
+
+echo "At one and a half times the size, the window fits the screen with its frame, also from a corner"
+sed -i '/^\[frmMain\]/,/^\[/ { s/^XPos=.*/XPos=15/; s/^YPos=.*/YPos=15/ }' "$settings"
+QT_SCALE_FACTOR=1.5 start
+await in_window "Tarvelo - $logbook*"
+await frame_on_screen
+maximise
+await maximised_on_screen
+quit
