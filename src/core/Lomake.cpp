@@ -34,6 +34,7 @@ void Lomake::setVisible(bool nakyy)
             ensurePolished();
             if (m_vieritys) {
                 MitoitaVieritys();
+                m_vieritys->verticalScrollBar()->setValue(0); // each showing starts at the top
             } else {
                 layout()->setSizeConstraint(QLayout::SetFixedSize);
                 layout()->activate();

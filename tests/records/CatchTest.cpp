@@ -288,6 +288,9 @@ TEST_F(CatchDialogTest, WithLargeFontsEveryOpeningScrollsTheSameWholeFields)
         EXPECT_LE(large.frameGeometry().height(),
                   QGuiApplication::primaryScreen()->availableGeometry().height());
         EXPECT_LE(area->widget()->width(), area->viewport()->width());
+        // It opens at its top, on its first field, however far down the last showing was left.
+        EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(focusName(), "MaskKlo");
 
         // Tab goes through every field and button, each of which comes wholly into sight.
         QStringList seen;
