@@ -140,10 +140,12 @@ public:
 
 protected:
     /// An outline in the highlight colour, which leaves what the control shows as it is. As with the style's
-    /// own focus rectangles, it shows once the keys have moved the focus in the window.
+    /// own focus rectangles, it shows once the keys have moved the focus in the window. A control that hands
+    /// its focus on to another leaves the mark to that one.
     void paintEvent(QPaintEvent*) override
     {
-        if (!m_control.hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        if (!m_control.hasFocus() || m_control.focusProxy() ||
+            !window()->testAttribute(Qt::WA_KeyboardFocusChange))
             return;
         QPainter painter(this);
         painter.setPen(QPen(m_control.palette().color(QPalette::Highlight), PenWidth));

@@ -6,6 +6,7 @@
 #include "support/Printers.h"
 #include "support/Widgets.h"
 
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileIconProvider>
@@ -50,6 +51,18 @@ TEST(NotesEditTest, CountsAndGivesLineBreaksAsStored)
     QApplication::clipboard()->setText("123");
     notes.paste();
     EXPECT_EQ(notes.notes(), "x1a\r\nb");
+}
+
+TEST(NotesEditTest, MarksItsFocusWhenEmptyWithItsCaretOff)
+{
+    QWidget window;
+    auto* notes = new NotesEdit;
+    notes->setCursorWidth(0);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(notes);
+    layout->addWidget(new QLineEdit);
+    showActive(window);
+    EXPECT_TRUE(marksItsFocus(*notes));
 }
 
 TEST(ControlsTest, AModalDialogThatClosesHandsTheActivationToTheWindowThatItLeaves)
