@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +82,16 @@ bool marksItsFocus(QWidget& control)
     const QImage focused = control.grab().toImage();
     control.clearFocus();
     return control.grab().toImage() != focused;
+}
+
+bool edgedInHighlight(const QImage& picture, const QWidget& control)
+{
+    const QColor highlight = control.palette().color(QPalette::Highlight);
+    const int right = picture.width() - 1;
+    const int bottom = picture.height() - 1;
+    // The middle of each side; a corner may be cut off.
+    const QPoint edges[] = {{0, bottom / 2}, {right, bottom / 2}, {right / 2, 0}, {right / 2, bottom}};
+    return std::ranges::all_of(edges, [&](QPoint edge) { return picture.pixelColor(edge) == highlight; });
 }
 
 void choose(QComboBox& list, const QString& text)
