@@ -157,7 +157,25 @@ private:
     QWidget& m_control;
 };
 
+/// Lets each window show where the keyboard is from its first showing.
+class FocusShownFromTheStart : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        // Popups, tooltips and the splash picture take no keys of their own.
+        if (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog)
+            window->setAttribute(Qt::WA_KeyboardFocusChange);
+        return false;
+    }
+};
+
 constexpr const char* ShiftF10MenusName = "shiftF10Menus";
+constexpr const char* FocusShownName = "focusShownFromTheStart";
 
 } // namespace
 
@@ -221,6 +239,16 @@ void openPopupMenusWithShiftF10()
     auto* menus = new ShiftF10Menus(application);
     menus->setObjectName(ShiftF10MenusName);
     application->installEventFilter(menus);
+}
+
+void showFocusFromTheStart()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application->findChild<QObject*>(FocusShownName, Qt::FindDirectChildrenOnly))
+        return;
+    auto* shown = new FocusShownFromTheStart(application);
+    shown->setObjectName(FocusShownName);
+    application->installEventFilter(shown);
 }
 
 void activateWhatModalDialogsLeave()

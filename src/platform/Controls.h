@@ -78,6 +78,11 @@ void minimiseModalDialogsWithTheirOwners();
 /// desktop offers both keys for it. Installing it again changes nothing.
 void openPopupMenusWithShiftF10();
 
+/// From now on, every window shows where the keyboard is from its first showing. Qt's styles, and
+/// markFocus(), otherwise mark the focus only once the keys have moved it in the window, so that a window
+/// shows none until Tab is pressed in it. Installing it again changes nothing.
+void showFocusFromTheStart();
+
 /// A dialog's title bar with only its close box: no minimising or maximising.
 constexpr Qt::WindowFlags DialogFrame =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;

@@ -7,6 +7,7 @@
 #include "support/Widgets.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileIconProvider>
@@ -63,6 +64,21 @@ TEST(NotesEditTest, MarksItsFocusWhenEmptyWithItsCaretOff)
     layout->addWidget(new QLineEdit);
     showActive(window);
     EXPECT_TRUE(marksItsFocus(*notes));
+}
+
+TEST(ControlsTest, EveryWindowShowsWhereTheKeyboardIsFromItsFirstShowing)
+{
+    showFocusFromTheStart();
+    QWidget window;
+    QDialog dialog(&window);
+    for (QWidget* shown : {&window, static_cast<QWidget*>(&dialog)}) {
+        auto* layout = new QVBoxLayout(shown);
+        layout->addWidget(new QCheckBox("&Valinta"));
+        layout->addWidget(new QPushButton("&OK"));
+        showActive(*shown);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_TRUE(showsItsFocus(*QApplication::focusWidget())) << shown->metaObject()->className();
+    }
 }
 
 TEST(ControlsTest, AModalDialogThatClosesHandsTheActivationToTheWindowThatItLeaves)

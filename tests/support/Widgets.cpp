@@ -79,6 +79,13 @@ bool marksItsFocus(QWidget& control)
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     if (!control.hasFocus())
         throw std::runtime_error("Shift+Tab does not come back to the control");
+    return showsItsFocus(control);
+}
+
+bool showsItsFocus(QWidget& control)
+{
+    if (!control.hasFocus())
+        throw std::runtime_error("the control has no focus to show");
     const QImage focused = control.grab().toImage();
     control.clearFocus();
     return control.grab().toImage() != focused;
