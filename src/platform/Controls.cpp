@@ -148,12 +148,12 @@ protected:
             !window()->testAttribute(Qt::WA_KeyboardFocusChange))
             return;
         QPainter painter(this);
-        painter.setPen(QPen(m_control.palette().color(QPalette::Highlight), PenWidth));
-        painter.drawRect(QRectF(rect()).adjusted(PenWidth / 2, PenWidth / 2, -PenWidth / 2, -PenWidth / 2));
+        constexpr double inset = FocusMarkWidth / 2.0;
+        painter.setPen(QPen(m_control.palette().color(QPalette::Highlight), FocusMarkWidth));
+        painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
     }
 
 private:
-    static constexpr double PenWidth = 2;
     QWidget& m_control;
 };
 

@@ -50,6 +50,9 @@ void tabToTheChosen(const QList<QAbstractButton*>& options);
 /// focus of its own, such as an empty list.
 void markFocus(QWidget& control);
 
+/// How wide the outline of markFocus() is, which a control can leave room for around what it shows.
+constexpr int FocusMarkWidth = 2;
+
 /// The control's picture as it would be without the focus, without the mark of `markFocus`.
 QPixmap grabUnmarked(QWidget& control);
 
