@@ -25,6 +25,10 @@ QLabel* Linkki(Dialogs& dialogit, const QString& nimi, const QString& teksti, co
 {
     auto* linkki = control<QLabel>(nimi, {}, "<a href='#'>" + teksti.toHtmlEscaped() + "</a>");
     linkki->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    // Tab reaches the label first and its link only at the next Tab, when the style marks the link. The mark
+    // is kept off the text.
+    markFocus(*linkki);
+    linkki->setMargin(FocusMarkWidth);
     QObject::connect(linkki, &QLabel::linkActivated, linkki,
                      [&dialogit, osoite] { dialogit.openUrl(QUrl(osoite)); });
     return linkki;

@@ -27,6 +27,7 @@ void AlustaSovellus(QApplication& sovellus)
     activateWhatModalDialogsLeave();
     minimiseModalDialogsWithTheirOwners();
     openPopupMenusWithShiftF10();
+    showFocusFromTheStart();
     installFinnishTranslation(sovellus);
 }
 

@@ -168,6 +168,8 @@ QLayout* ReissutSivu::TeeVuosilista()
     m_vuosilista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_vuosilista->setUniformItemSizes(true);
     m_vuosilista->setFixedWidth(toPixels(850));
+    // The style marks only the current year, which is nearly always chosen and then shows no focus.
+    markFocus(*m_vuosilista);
 
     QLabel* otsikko = plainLabel("Vuodet");
     otsikko->setFixedHeight(m_luettelo->horizontalHeader()->height());

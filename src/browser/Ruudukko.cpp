@@ -1,5 +1,6 @@
 #include "browser/Ruudukko.h"
 
+#include "platform/Controls.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -82,6 +83,8 @@ Ruudukko::Ruudukko(int rivinKorkeus, QWidget* parent) : QTableView(parent)
     setVerticalScrollMode(ScrollPerItem);
     setHorizontalScrollMode(ScrollPerPixel);
     AsetaVari(QPalette::Base, PassiivinenTausta);
+    // The lighter ground of the focused grid is hard to tell from the other, whatever the rows show on it.
+    markFocus(*this);
 
     const int korkeus = std::max(toPixels(rivinKorkeus), fontMetrics().height() + 1);
     QHeaderView& rivit = *verticalHeader();

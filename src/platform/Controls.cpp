@@ -140,22 +140,42 @@ public:
 
 protected:
     /// An outline in the highlight colour, which leaves what the control shows as it is. As with the style's
-    /// own focus rectangles, it shows once the keys have moved the focus in the window.
+    /// own focus rectangles, it shows once the keys have moved the focus in the window. A control that hands
+    /// its focus on to another leaves the mark to that one.
     void paintEvent(QPaintEvent*) override
     {
-        if (!m_control.hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        if (!m_control.hasFocus() || m_control.focusProxy() ||
+            !window()->testAttribute(Qt::WA_KeyboardFocusChange))
             return;
         QPainter painter(this);
-        painter.setPen(QPen(m_control.palette().color(QPalette::Highlight), PenWidth));
-        painter.drawRect(QRectF(rect()).adjusted(PenWidth / 2, PenWidth / 2, -PenWidth / 2, -PenWidth / 2));
+        constexpr double inset = FocusMarkWidth / 2.0;
+        painter.setPen(QPen(m_control.palette().color(QPalette::Highlight), FocusMarkWidth));
+        painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
     }
 
 private:
-    static constexpr double PenWidth = 2;
     QWidget& m_control;
 };
 
+/// Lets each window show where the keyboard is from its first showing.
+class FocusShownFromTheStart : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        // Popups, tooltips and the splash picture take no keys of their own.
+        if (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog)
+            window->setAttribute(Qt::WA_KeyboardFocusChange);
+        return false;
+    }
+};
+
 constexpr const char* ShiftF10MenusName = "shiftF10Menus";
+constexpr const char* FocusShownName = "focusShownFromTheStart";
 
 } // namespace
 
@@ -219,6 +239,16 @@ void openPopupMenusWithShiftF10()
     auto* menus = new ShiftF10Menus(application);
     menus->setObjectName(ShiftF10MenusName);
     application->installEventFilter(menus);
+}
+
+void showFocusFromTheStart()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application->findChild<QObject*>(FocusShownName, Qt::FindDirectChildrenOnly))
+        return;
+    auto* shown = new FocusShownFromTheStart(application);
+    shown->setObjectName(FocusShownName);
+    application->installEventFilter(shown);
 }
 
 void activateWhatModalDialogsLeave()

@@ -50,6 +50,9 @@ void tabToTheChosen(const QList<QAbstractButton*>& options);
 /// focus of its own, such as an empty list.
 void markFocus(QWidget& control);
 
+/// How wide the outline of markFocus() is, which a control can leave room for around what it shows.
+constexpr int FocusMarkWidth = 2;
+
 /// The control's picture as it would be without the focus, without the mark of `markFocus`.
 QPixmap grabUnmarked(QWidget& control);
 
@@ -77,6 +80,11 @@ void minimiseModalDialogsWithTheirOwners();
 /// From now on, Shift+F10 opens the popup menu of the control that has the focus, as the Menu key does: the
 /// desktop offers both keys for it. Installing it again changes nothing.
 void openPopupMenusWithShiftF10();
+
+/// From now on, every window shows where the keyboard is from its first showing. Qt's styles, and
+/// markFocus(), otherwise mark the focus only once the keys have moved it in the window, so that a window
+/// shows none until Tab is pressed in it. Installing it again changes nothing.
+void showFocusFromTheStart();
 
 /// A dialog's title bar with only its close box: no minimising or maximising.
 constexpr Qt::WindowFlags DialogFrame =

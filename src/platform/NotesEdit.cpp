@@ -1,10 +1,14 @@
 #include "platform/NotesEdit.h"
 
+#include "platform/Controls.h"
+
 #include <algorithm>
 
 NotesEdit::NotesEdit(int maxLength) : m_maxLength(maxLength)
 {
     setTabChangesFocus(true);
+    // The style draws no focus on the box's frame, and an empty box with its caret off would show none.
+    markFocus(*this);
 }
 
 QString NotesEdit::notes() const

@@ -90,6 +90,8 @@ TulostusSivu::TulostusSivu(Yhteiset& yhteiset, QWidget* parent) : QWidget(parent
     m_txtP = control<QTextEdit>("txtP");
     m_txtP->setAcceptRichText(false);
     m_txtP->setTabChangesFocus(true);
+    // The style draws no focus on the box's frame, and an empty box with its caret off would show none.
+    markFocus(*m_txtP);
     pino->addWidget(m_txtP, 1);
 
     yhteiset.Kytke(m_fraKentat, &Sarakevalinnat::Muuttui, this, &TulostusSivu::PaivitaRaportti);

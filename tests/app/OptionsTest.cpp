@@ -1,4 +1,5 @@
 #include "app/frmOptions.h"
+#include "platform/Controls.h"
 #include "support/LogbookTest.h"
 #include "support/Widgets.h"
 
@@ -48,6 +49,13 @@ TEST_F(OptionsTest, AppliesChangesOnceAndShowsThemNextTime)
     open();
     EXPECT_EQ(child<QComboBox>(*dialog, "cmbOletuskala").currentText(), "Kuha");
     EXPECT_EQ(preview(), "Sävy, vieheen nimi");
+}
+
+TEST_F(OptionsTest, ShowsWhereTheKeyboardIsFromTheFirstShowing)
+{
+    showFocusFromTheStart(); // as the program does
+    open();
+    EXPECT_TRUE(showsItsFocus(*QApplication::focusWidget())) << focusName().toStdString();
 }
 
 TEST_F(OptionsTest, CancelKeepsOnlyTheColourAndTheFirstSeparator)

@@ -1,4 +1,6 @@
 #include "browser/BrowserTest.h"
+#include "platform/Colors.h"
+#include "platform/Controls.h"
 #include "platform/Numbers.h"
 #include "platform/SortOrder.h"
 #include "platform/Twips.h"
@@ -183,6 +185,27 @@ TEST_F(GridTest, AnswersTheMouseOnlyOnRowsAndNeverLosesItsSelection)
     type("\n"); // the search grid leaves Enter alone
     EXPECT_EQ(opened.count(), 1);
     EXPECT_EQ(selected(*grid, "Avain"), "1");
+}
+
+TEST_F(GridTest, MarksItsFocusWhenFullAtAnyFontAndColourButNotInAPicture)
+{
+    Result full({"Avain", "Kala"});
+    for (int row = 1; row <= 60; ++row)
+        full.append({row, "Hauki"});
+    for (const double font : {1.0, 2.0}) {
+        const LargeDesktopFont desktop(font);
+        CGrid& shown = show(Laji::Tietueet, full);
+        shown.AsetaTekstinVari(toStoredColor(shown.palette().color(QPalette::Highlight)));
+        ASSERT_GE(shown.rowAt(shown.viewport()->height() - 1), 0) << "the rows fill the grid";
+
+        shown.setFocus();
+        press(Qt::Key_Tab);
+        ASSERT_TRUE(shown.hasFocus());
+        EXPECT_TRUE(edgedInHighlight(shown.grab().toImage(), shown)) << font;
+        EXPECT_FALSE(edgedInHighlight(grabUnmarked(shown).toImage(), shown)) << font;
+        shown.clearFocus();
+        EXPECT_FALSE(edgedInHighlight(shown.grab().toImage(), shown)) << font;
+    }
 }
 
 } // namespace

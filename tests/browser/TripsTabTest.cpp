@@ -135,6 +135,22 @@ TEST_F(TripsTabTest, TabGoesDownTheTabAndTheNotesNeverKeepTheFocus)
     EXPECT_THAT(stops, ElementsAre("GReissut", "cmdKuvia", "GTietueet", "qt_tabwidget_tabbar", "ListVuodet"));
 }
 
+TEST_F(TripsTabTest, TheListsMarkTheirFocusAndTheNotesLeaveItToTheCatches)
+{
+    fullTripOn("01.06.2000");
+    open();
+    auto& notes = child<QPlainTextEdit>(*browser, "txtMuuta");
+    trips().setFocus();
+    const std::pair<QString, QAbstractItemView*> stops[] = {
+        {"\t\t\t\t", &yearList()}, {"\t", &trips()}, {"\t\t", &catches()}};
+    for (const auto& [keys, list] : stops) {
+        type(keys);
+        ASSERT_TRUE(list->hasFocus());
+        EXPECT_TRUE(edgedInHighlight(list->grab().toImage(), *list)) << focusName();
+        EXPECT_FALSE(edgedInHighlight(notes.grab().toImage(), notes)) << focusName();
+    }
+}
+
 TEST_F(TripsTabTest, ReadsTheChosenYearsOnceForEachClick)
 {
     for (const char* day : {"01.06.2001", "01.06.2000", "01.06.1998"})

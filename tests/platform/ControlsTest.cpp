@@ -6,6 +6,8 @@
 #include "support/Printers.h"
 #include "support/Widgets.h"
 
+#include <QBoxLayout>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileIconProvider>
@@ -50,6 +52,33 @@ TEST(NotesEditTest, CountsAndGivesLineBreaksAsStored)
     QApplication::clipboard()->setText("123");
     notes.paste();
     EXPECT_EQ(notes.notes(), "x1a\r\nb");
+}
+
+TEST(NotesEditTest, MarksItsFocusWhenEmptyWithItsCaretOff)
+{
+    QWidget window;
+    auto* notes = new NotesEdit;
+    notes->setCursorWidth(0);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(notes);
+    layout->addWidget(new QLineEdit);
+    showActive(window);
+    EXPECT_TRUE(marksItsFocus(*notes));
+}
+
+TEST(ControlsTest, EveryWindowShowsWhereTheKeyboardIsFromItsFirstShowing)
+{
+    showFocusFromTheStart();
+    QWidget window;
+    QDialog dialog(&window);
+    for (QWidget* shown : {&window, static_cast<QWidget*>(&dialog)}) {
+        auto* layout = new QVBoxLayout(shown);
+        layout->addWidget(new QCheckBox("&Valinta"));
+        layout->addWidget(new QPushButton("&OK"));
+        showActive(*shown);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_TRUE(showsItsFocus(*QApplication::focusWidget())) << shown->metaObject()->className();
+    }
 }
 
 TEST(ControlsTest, AModalDialogThatClosesHandsTheActivationToTheWindowThatItLeaves)

@@ -329,6 +329,12 @@ TEST_F(PrintingTabTest, TabGoesThroughTheOptionsInTheirOrderAndOnToThePreview)
     EXPECT_EQ(focusName(), "qt_tabwidget_tabbar");
 }
 
+TEST_F(PrintingTabTest, TheReportMarksItsFocusWhenEmptyWithItsCaretOff)
+{
+    preview.setCursorWidth(0);
+    EXPECT_TRUE(marksItsFocus(preview));
+}
+
 TEST_F(PrintingTabTest, KeysEnterAChoiceOnTheChosenOptionAndArrowsMoveIt)
 {
     child(tab, "VSFontSize").setFocus();

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,9 +79,26 @@ bool marksItsFocus(QWidget& control)
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     if (!control.hasFocus())
         throw std::runtime_error("Shift+Tab does not come back to the control");
+    return showsItsFocus(control);
+}
+
+bool showsItsFocus(QWidget& control)
+{
+    if (!control.hasFocus())
+        throw std::runtime_error("the control has no focus to show");
     const QImage focused = control.grab().toImage();
     control.clearFocus();
     return control.grab().toImage() != focused;
+}
+
+bool edgedInHighlight(const QImage& picture, const QWidget& control)
+{
+    const QColor highlight = control.palette().color(QPalette::Highlight);
+    const int right = picture.width() - 1;
+    const int bottom = picture.height() - 1;
+    // The middle of each side; a corner may be cut off.
+    const QPoint edges[] = {{0, bottom / 2}, {right, bottom / 2}, {right / 2, 0}, {right / 2, bottom}};
+    return std::ranges::all_of(edges, [&](QPoint edge) { return picture.pixelColor(edge) == highlight; });
 }
 
 void choose(QComboBox& list, const QString& text)

@@ -47,6 +47,12 @@ void click(QWidget& control);
 /// Whether the control looks otherwise while it has the focus, which came by the keyboard, than without it.
 bool marksItsFocus(QWidget& control);
 
+/// Whether the control, which has the focus, looks otherwise than without it, just as the window stands.
+bool showsItsFocus(QWidget& control);
+
+/// Whether the picture is edged all round in the highlight colour of the control.
+bool edgedInHighlight(const QImage& picture, const QWidget& control);
+
 /// Chooses the entry with that text, as from the opened list.
 void choose(QComboBox& list, const QString& text);
 
