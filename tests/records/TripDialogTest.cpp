@@ -330,7 +330,7 @@ TEST_F(TripDialogTest, TheFocusComesBackToTheControlThatOpenedADialog)
     const auto newPicture = [&] {
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkGreen);
-        const QString file = path(QString("%1.jpg").arg(++pictures));
+        const QString file = path(QString("%1.bmp").arg(++pictures));
         ASSERT_TRUE(picture.save(file));
         dialogs.files << file;
         press(Qt::Key_Space);
