@@ -174,8 +174,17 @@ public:
     }
 };
 
-constexpr const char* ShiftF10MenusName = "shiftF10Menus";
-constexpr const char* FocusShownName = "focusShownFromTheStart";
+/// Installs an application-wide event filter of the kind, unless one of the same `name` is there already.
+template <class Filter>
+void installOnce(const char* name)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application->findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto* filter = new Filter(application);
+    filter->setObjectName(name);
+    application->installEventFilter(filter);
+}
 
 } // namespace
 
@@ -233,32 +242,22 @@ QPixmap grabUnmarked(QWidget& control)
 
 void openPopupMenusWithShiftF10()
 {
-    QCoreApplication* application = QCoreApplication::instance();
-    if (application->findChild<QObject*>(ShiftF10MenusName, Qt::FindDirectChildrenOnly))
-        return;
-    auto* menus = new ShiftF10Menus(application);
-    menus->setObjectName(ShiftF10MenusName);
-    application->installEventFilter(menus);
+    installOnce<ShiftF10Menus>("shiftF10Menus");
 }
 
 void showFocusFromTheStart()
 {
-    QCoreApplication* application = QCoreApplication::instance();
-    if (application->findChild<QObject*>(FocusShownName, Qt::FindDirectChildrenOnly))
-        return;
-    auto* shown = new FocusShownFromTheStart(application);
-    shown->setObjectName(FocusShownName);
-    application->installEventFilter(shown);
+    installOnce<FocusShownFromTheStart>("focusShownFromTheStart");
 }
 
 void activateWhatModalDialogsLeave()
 {
-    QCoreApplication::instance()->installEventFilter(new ModalHandover(QCoreApplication::instance()));
+    installOnce<ModalHandover>("modalHandover");
 }
 
 void minimiseModalDialogsWithTheirOwners()
 {
-    QCoreApplication::instance()->installEventFilter(new ModalMinimising(QCoreApplication::instance()));
+    installOnce<ModalMinimising>("modalMinimising");
 }
 
 bool isEnter(const QKeyEvent& key)

@@ -68,6 +68,8 @@ auto whileOpen(const QWidget* dialog, Handler handler)
     };
 }
 
+// Each of these installs a filter of the whole program's events. Installing one again changes nothing.
+
 /// From now on, a modal dialog that closes while it is active hands the activation on to the window that it
 /// leaves in front. A window manager can leave none active when a message box and the dialog under it close
 /// at once, and the keys then go nowhere.
@@ -78,12 +80,12 @@ void activateWhatModalDialogsLeave();
 void minimiseModalDialogsWithTheirOwners();
 
 /// From now on, Shift+F10 opens the popup menu of the control that has the focus, as the Menu key does: the
-/// desktop offers both keys for it. Installing it again changes nothing.
+/// desktop offers both keys for it.
 void openPopupMenusWithShiftF10();
 
 /// From now on, every window shows where the keyboard is from its first showing. Qt's styles, and
 /// markFocus(), otherwise mark the focus only once the keys have moved it in the window, so that a window
-/// shows none until Tab is pressed in it. Installing it again changes nothing.
+/// shows none until Tab is pressed in it.
 void showFocusFromTheStart();
 
 /// A dialog's title bar with only its close box: no minimising or maximising.
