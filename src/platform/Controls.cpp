@@ -116,7 +116,9 @@ public:
     }
 };
 
-/// Lies over its control and lets the mouse through to it.
+/// Lies over its control and lets the mouse through to it. It is shown only while it draws the outline: a
+/// widget over a scrolled viewport, even one that draws nothing, keeps Qt from scrolling the viewport by
+/// moving its pixels, so that every step would repaint all of it.
 class FocusMark : public QWidget {
 public:
     explicit FocusMark(QWidget& control) : QWidget(&control), m_control(control)
@@ -124,6 +126,7 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(control.rect());
+        setVisible(false);
         control.installEventFilter(this);
     }
 
@@ -131,22 +134,16 @@ public:
     {
         if (event->type() == QEvent::Resize) {
             setGeometry(m_control.rect());
-        } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-            raise();
-            update();
+        } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut ||
+                   event->type() == QEvent::KeyRelease) {
+            follow(); // a Tab that finds no other stop marks the focus where it is
         }
         return false;
     }
 
 protected:
-    /// An outline in the highlight colour, which leaves what the control shows as it is. As with the style's
-    /// own focus rectangles, it shows once the keys have moved the focus in the window. A control that hands
-    /// its focus on to another leaves the mark to that one.
     void paintEvent(QPaintEvent*) override
     {
-        if (!m_control.hasFocus() || m_control.focusProxy() ||
-            !window()->testAttribute(Qt::WA_KeyboardFocusChange))
-            return;
         QPainter painter(this);
         constexpr double inset = FocusMarkWidth / 2.0;
         painter.setPen(QPen(m_control.palette().color(QPalette::Highlight), FocusMarkWidth));
@@ -154,6 +151,18 @@ protected:
     }
 
 private:
+    /// An outline in the highlight colour, which leaves what the control shows as it is. As with the style's
+    /// own focus rectangles, it shows once the keys have moved the focus in the window. A control that hands
+    /// its focus on to another leaves the mark to that one.
+    void follow()
+    {
+        const bool marked = m_control.hasFocus() && !m_control.focusProxy() &&
+                            window()->testAttribute(Qt::WA_KeyboardFocusChange);
+        if (marked)
+            raise();
+        setVisible(marked);
+    }
+
     QWidget& m_control;
 };
 
@@ -229,7 +238,7 @@ QPixmap grabUnmarked(QWidget& control)
 {
     QList<QWidget*> marks;
     for (QWidget* child : control.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (dynamic_cast<FocusMark*>(child) && child->isVisible())
+        if (dynamic_cast<FocusMark*>(child) && !child->isHidden())
             marks << child;
     }
     for (QWidget* mark : marks)

@@ -13,6 +13,7 @@
 #include <QFileIconProvider>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QRadioButton>
@@ -79,6 +80,34 @@ TEST(ControlsTest, EveryWindowShowsWhereTheKeyboardIsFromItsFirstShowing)
         ASSERT_TRUE(QApplication::focusWidget());
         EXPECT_TRUE(showsItsFocus(*QApplication::focusWidget())) << shown->metaObject()->className();
     }
+}
+
+TEST(ControlsTest, AFocusMarkLiesOverItsControlOnlyWhileItShows)
+{
+    showFocusFromTheStart();
+    QWidget window;
+    auto* list = new QListWidget;
+    list->addItems({"Hauki", "Ahven"});
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(list);
+    layout->addWidget(new QLineEdit);
+    showActive(window);
+    // A widget over the viewport, drawn or not, keeps the list from scrolling by moving its pixels.
+    const auto shownOver = [&] {
+        return std::ranges::count_if(list->findChildren<QWidget*>(Qt::FindDirectChildrenOnly),
+                                     &QWidget::isVisible);
+    };
+    const auto ownParts = shownOver();
+    markFocus(*list);
+
+    press(Qt::Key_Tab);
+    ASSERT_FALSE(list->hasFocus());
+    EXPECT_EQ(shownOver(), ownParts);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_EQ(shownOver(), ownParts + 1);
+    EXPECT_TRUE(showsItsFocus(*list));
+    EXPECT_EQ(shownOver(), ownParts);
 }
 
 TEST(ControlsTest, AModalDialogThatClosesHandsTheActivationToTheWindowThatItLeaves)
