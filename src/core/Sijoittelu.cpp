@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 namespace {
@@ -49,21 +51,124 @@ QMargins Reunat(const QWidget& ikkuna)
             kehys.bottom() - sisus.bottom()};
 }
 
+/// Whether the window manager has given the window its frame, as it does when the window is first shown.
+bool KehysTiedossa(const QWidget& ikkuna)
+{
+    return ikkuna.windowHandle() && !Reunat(ikkuna).isNull();
+}
+
 /// The frame that the window manager gives the window, as far as it is known before the window is shown: its
-/// own once it has been shown, else that of its owner, or of another of the program's windows.
+/// own once it has been shown, else that of its owner, or of another of the program's windows. A maximised
+/// window has a frame of another kind, often without its side edges.
 QMargins Kehys(const QWidget& ikkuna)
 {
-    if (ikkuna.testAttribute(Qt::WA_WState_Created) && !Reunat(ikkuna).isNull())
+    if (KehysTiedossa(ikkuna))
         return Reunat(ikkuna);
     QWidgetList muut = QApplication::topLevelWidgets();
     if (const QWidget* omistaja = ikkuna.parentWidget())
         muut.prepend(omistaja->window());
     for (const QWidget* muu : muut) {
-        if (muu != &ikkuna && muu->isVisible() && !Reunat(*muu).isNull())
+        if (muu != &ikkuna && muu->isVisible() && !(muu->windowState() & ~Qt::WindowActive) &&
+            !Reunat(*muu).isNull())
             return Reunat(*muu);
     }
     return {};
 }
+
+/// Puts the window's frame at `kehys`, which holds the frame `reunat` around the window's inside. Until the
+/// window has its frame, it is moved by the corner of its frame, where the window manager then puts the frame
+/// exactly, whatever its size proves to be.
+void AsetaKehys(QWidget& ikkuna, const QRect& kehys, const QMargins& reunat)
+{
+    if (KehysTiedossa(ikkuna)) {
+        ikkuna.setGeometry(kehys - Reunat(ikkuna));
+    } else {
+        ikkuna.resize((kehys - reunat).size());
+        ikkuna.move(kehys.topLeft());
+    }
+}
+
+/// The frame of the window as it stands, with `reunat` around its inside until the window has a frame of its
+/// own. A window not yet shown has been moved by its frame's corner.
+QRect Kehyksineen(const QWidget& ikkuna, const QMargins& reunat)
+{
+    if (KehysTiedossa(ikkuna))
+        return ikkuna.frameGeometry();
+    return {ikkuna.pos(), ikkuna.size().grownBy(reunat)};
+}
+
+/// Keeps the place of the window's frame in its normal state, which the window has also while it is maximised
+/// or minimised: Qt knows only the inside of the normal state, and the frame of a maximised window differs. A
+/// window shown maximised from the start keeps the place that it was given. Once it is restored, it is kept
+/// on the screen, which it may not fit for a frame that was not known when it was placed.
+class Normaalipaikka : public QObject {
+public:
+    Normaalipaikka(QWidget& ikkuna, const QRect& kehys, const QMargins& reunat)
+        : QObject(&ikkuna), m_ikkuna(ikkuna), m_kulma(kehys.topLeft()), m_koko((kehys - reunat).size())
+    {
+        // A window manager may give a window its maximised place a moment before it tells that the window is
+        // maximised, so a place counts once the window has kept its normal state for a while.
+        m_ajastin.setSingleShot(true);
+        m_ajastin.setInterval(Vakiintumisaika);
+        connect(&m_ajastin, &QTimer::timeout, this, &Normaalipaikka::Vakiintui);
+        ikkuna.installEventFilter(this);
+    }
+
+    /// Where the frame is in the normal state, and how large the inside is.
+    QRect Paikka() const
+    {
+        if (Normaali())
+            return {m_ikkuna.frameGeometry().topLeft(), m_ikkuna.size()};
+        return {m_kulma, m_koko};
+    }
+
+    bool eventFilter(QObject*, QEvent* tapahtuma) override
+    {
+        if (tapahtuma->type() == QEvent::WindowStateChange) {
+            const auto& muutos = static_cast<const QWindowStateChangeEvent&>(*tapahtuma);
+            if (!Normaali())
+                m_ajastin.stop();
+            m_palautettu = m_palautettu || (Normaali() && (muutos.oldState() & Qt::WindowMaximized));
+        } else if ((tapahtuma->type() == QEvent::Move || tapahtuma->type() == QEvent::Resize) && Normaali()) {
+            m_ajastin.start();
+        }
+        return false;
+    }
+
+    static Normaalipaikka* Ikkunan(const QWidget& ikkuna)
+    {
+        for (QObject* lapsi : ikkuna.children()) {
+            if (auto* paikka = dynamic_cast<Normaalipaikka*>(lapsi))
+                return paikka;
+        }
+        return nullptr;
+    }
+
+private:
+    static constexpr int Vakiintumisaika = 250; // ms
+
+    bool Normaali() const
+    {
+        return !(m_ikkuna.windowState() & ~Qt::WindowActive) && m_ikkuna.isVisible() &&
+               KehysTiedossa(m_ikkuna);
+    }
+
+    void Vakiintui()
+    {
+        if (!Normaali())
+            return;
+        m_kulma = m_ikkuna.frameGeometry().topLeft();
+        m_koko = m_ikkuna.size();
+        if (std::exchange(m_palautettu, false))
+            PidaRuudulla(m_ikkuna);
+    }
+
+    QWidget& m_ikkuna;
+    QPoint m_kulma;
+    QSize m_koko;
+    QTimer m_ajastin;
+    bool m_palautettu = false;
+};
 
 int Oletusleveys(const Asetukset& asetukset, const QString& otsikko)
 {
@@ -104,8 +209,7 @@ void PalautaIkkunanPaikka(const Registry& rekisteri, QWidget& ikkuna, Paikka pai
         return mitta > alaraja ? toPixels(*mitta) : qRound(oletus);
     };
 
-    // The place is the frame's, and the size the inside's. Until the frame is known, the window is moved by
-    // it, and the window manager then puts the frame, title bar and all, where the window was put.
+    // The place is the frame's, and the size the inside's.
     const QRect naytto = QGuiApplication::primaryScreen()->geometry();
     const QMargins reunat = Kehys(ikkuna);
     QSize koko = ikkuna.size();
@@ -116,12 +220,9 @@ void PalautaIkkunanPaikka(const Registry& rekisteri, QWidget& ikkuna, Paikka pai
     const QPoint kulma(pikselit("XPos", 0, naytto.left() + (naytto.width() - ulkomitat.width()) / 2.0),
                        pikselit("YPos", 0, naytto.top() + (naytto.height() - ulkomitat.height()) / 2.0));
     const QRect kehys = Ruudulle({kulma, ulkomitat});
-    if (reunat.isNull()) {
-        ikkuna.resize(kehys.size());
-        ikkuna.move(kehys.topLeft());
-    } else {
-        ikkuna.setGeometry(kehys - reunat);
-    }
+    AsetaKehys(ikkuna, kehys, reunat);
+    delete Normaalipaikka::Ikkunan(ikkuna);
+    new Normaalipaikka(ikkuna, kehys, reunat);
 
     if (paikka == Paikka::SijaintiJaKoko &&
         LueMitta(rekisteri, ikkuna.objectName(), "WindowState") == Suurennettu)
@@ -141,11 +242,17 @@ void PidaRuudulla(QWidget& ikkuna, const QRect& ennen)
         return;
     if (ikkuna.layout())
         ikkuna.layout()->activate();
-    QRect sisus = ikkuna.geometry();
-    sisus.setSize(sisus.size().expandedTo(ikkuna.minimumSizeHint()));
-    if (sisus.size() != ennen.size())
-        sisus.moveCenter(ennen.center());
-    ikkuna.setGeometry(Ruudulle(sisus, Reunat(ikkuna)));
+    // At a scale of a fraction, Qt asks the window manager for sizes in steps of two pixels from the base
+    // size, which the least size must be to be one of them.
+    ikkuna.setBaseSize(ikkuna.minimumSize());
+    const QMargins reunat = Kehys(ikkuna);
+    QRect kehys = Kehyksineen(ikkuna, reunat);
+    kehys.setSize((kehys - reunat).size().expandedTo(ikkuna.minimumSizeHint()).grownBy(reunat));
+    const QRect kehysEnnen(ennen.topLeft() + kehys.topLeft() - ikkuna.geometry().topLeft(),
+                           ennen.size().grownBy(reunat));
+    if (kehys.size() != kehysEnnen.size())
+        kehys.moveCenter(kehysEnnen.center());
+    AsetaKehys(ikkuna, Ruudulle(kehys), reunat);
 }
 
 void PidaRuudulla(QWidget& ikkuna)
@@ -159,11 +266,12 @@ void TallennaIkkunanPaikka(Registry& rekisteri, const QWidget& ikkuna, Paikka pa
         rekisteri.KirjoitaRekisteriArvo(ikkuna.objectName(), nimi, QString::number(std::max(arvo, 0)));
     };
 
-    const QRect alue = ikkuna.normalGeometry();
-    const QPoint kulma = alue.topLeft() - QPoint(Reunat(ikkuna).left(), Reunat(ikkuna).top());
+    QRect alue = ikkuna.normalGeometry().translated(-Reunat(ikkuna).left(), -Reunat(ikkuna).top());
+    if (const Normaalipaikka* normaali = Normaalipaikka::Ikkunan(ikkuna))
+        alue = normaali->Paikka();
     kirjoita("WindowState", ikkuna.isMaximized() && !ikkuna.isMinimized() ? Suurennettu : 0);
-    kirjoita("XPos", toTwips(kulma.x()));
-    kirjoita("YPos", toTwips(kulma.y()));
+    kirjoita("XPos", toTwips(alue.x()));
+    kirjoita("YPos", toTwips(alue.y()));
     if (paikka == Paikka::SijaintiJaKoko) {
         kirjoita("Width", toTwips(alue.width()));
         kirjoita("Height", toTwips(alue.height()));

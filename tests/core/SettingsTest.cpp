@@ -79,7 +79,8 @@ TEST_F(SettingsTest, AWindowReturnsToItsPlaceOrElseOntoTheScreen)
     TallennaIkkunanPaikka(registry, window, Paikka::SijaintiJaKoko);
     const auto again = restored();
     EXPECT_TRUE(again->windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(again->normalGeometry(), normal);
+    again->showNormal();
+    EXPECT_EQ(again->geometry(), normal);
     window.showMinimized();
     TallennaIkkunanPaikka(registry, window, Paikka::SijaintiJaKoko);
     EXPECT_EQ(registry.LueRekisteriArvo("frmMain", "WindowState"), "0");
