@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -155,7 +156,7 @@ TEST(ControlsTest, AModalDialogWithAnOwnerBlocksOnlyWhatItsOwnersHold)
         }));
         return QApplication::activeWindow();
     };
-    QWidget* help = shownHelp();
+    const QPointer<QWidget> help = shownHelp(); // the same window throughout
     ASSERT_TRUE(helpText(help));
     QScrollBar* scrolled = helpText(help)->verticalScrollBar();
     const auto scrolledTo = [&] { return scrolled->value(); };
@@ -181,11 +182,12 @@ TEST(ControlsTest, AModalDialogWithAnOwnerBlocksOnlyWhatItsOwnersHold)
         [&](QDialog& box) {
             EXPECT_EQ(box.parentWidget(), &trip);
             dynamic_cast<QMessageBox&>(box).button(QMessageBox::Help)->click();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == help; }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return help && QApplication::activeWindow() == help; }));
             EXPECT_TRUE(takesKeys(*help, Qt::Key_PageDown, scrolledTo));
             EXPECT_FALSE(takesKeys(trip, Qt::Key_A, typedIn(tripField)));
             dynamic_cast<QMessageBox&>(box).button(QMessageBox::No)->click();
         });
+    ASSERT_TRUE(help);
     EXPECT_TRUE(help->isVisible());
     trip.hide();
 
