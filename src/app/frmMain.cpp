@@ -61,12 +61,20 @@ frmMain::frmMain(Yhteiset& yhteiset)
 
 void frmMain::TuoEteen()
 {
-    if (!isVisible())
-        return;
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    raise();
+    // Before the start-up has shown the main window, a dialog over it, such as the upgrade, may be the only
+    // window of the program, and perhaps minimised.
     QWidget* dialogi = QApplication::activeModalWidget();
-    (dialogi ? dialogi : this)->activateWindow();
+    if (isVisible()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        raise();
+    }
+    if (dialogi) {
+        dialogi->setWindowState(dialogi->windowState() & ~Qt::WindowMinimized);
+        dialogi->raise();
+        dialogi->activateWindow();
+    } else if (isVisible()) {
+        activateWindow();
+    }
 }
 
 /// The window is placed before the window manager has given it its frame, whose size is known only once the

@@ -20,6 +20,7 @@ public:
     /// Null while no logbook is open.
     frmTab* Selain() const { return m_selain; }
 
+    /// Brings the program to the front, as a second copy asks: the main window and the dialog open over it.
     void TuoEteen();
 
 signals:

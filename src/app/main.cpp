@@ -24,6 +24,7 @@ void AlustaSovellus(QApplication& sovellus)
     QApplication::setWindowIcon(QIcon(":/icons/tarvelo.svg"));
     QApplication::setFont(designFont());
     QApplication::setQuitOnLastWindowClosed(false); // other windows come and go before the main window shows
+    letModalDialogsBlockOnlyTheirOwners();
     activateWhatModalDialogsLeave();
     minimiseModalDialogsWithTheirOwners();
     openPopupMenusWithShiftF10();

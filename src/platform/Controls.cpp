@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -47,9 +48,55 @@ public:
     }
 };
 
+QWidget* ownerOf(const QWidget& window)
+{
+    return window.parentWidget() ? window.parentWidget()->window() : nullptr;
+}
+
+/// Whether the modal `dialog` blocks `window`. A window-modal dialog blocks its owners and every window that
+/// one of them owns; an application-modal one every window but those that it owns itself.
+bool blocks(const QWidget& dialog, const QWidget& window)
+{
+    for (const QWidget* own = &window; own; own = ownerOf(*own)) {
+        if (own == &dialog)
+            return false;
+    }
+    if (dialog.windowModality() == Qt::ApplicationModal)
+        return true;
+    for (const QWidget* ownersOwn = &window; ownersOwn; ownersOwn = ownerOf(*ownersOwn)) {
+        for (const QWidget* owner = ownerOf(dialog); owner; owner = ownerOf(*owner)) {
+            if (ownersOwn == owner)
+                return true;
+        }
+    }
+    return false;
+}
+
+/// Makes a modal dialog with an owner window-modal. QDialog::exec() and setModal() make a dialog
+/// application-modal, which blocks every window, also the help that the user reads beside the dialog. The
+/// modality is taken by the dialog's window as it is shown, which the show event comes just before.
+class OwnerModality : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto* dialog = static_cast<QWidget*>(watched);
+        if (!dialog->isWindow() || dialog->windowModality() != Qt::ApplicationModal || !ownerOf(*dialog))
+            return false;
+        dialog->setWindowModality(Qt::WindowModal);
+        if (QWindow* window = dialog->windowHandle())
+            window->setModality(Qt::WindowModal);
+        return false;
+    }
+};
+
 /// Keeps a modal dialog with the windows that it blocks: minimised, it takes them with it, and when one of
-/// them is shown again, the dialog comes back over it. A dialog left minimised over a window that is shown
-/// would leave that window taking no input, with nothing on the screen to say why.
+/// them, or the dialog, is shown again, all come back, the dialog over them. A dialog left minimised over a
+/// window that is shown would leave that window taking no input, with nothing on the screen to say why. A
+/// window that is hidden, such as the main window before the start-up has shown it, is left hidden.
 class ModalMinimising : public QObject {
 public:
     using QObject::QObject;
@@ -61,25 +108,18 @@ public:
             return false;
         auto* window = static_cast<QWidget*>(watched);
         if (window->isMinimized()) {
-            if (window->isModal()) {
-                for (QWidget* owner = ownerOf(*window); owner; owner = ownerOf(*owner)) {
-                    if (!owner->isMinimized())
-                        owner->showMinimized();
-                }
-            }
+            if (window->isModal())
+                minimiseWhatItBlocks(*window);
             return false;
         }
 
         QWidget* modal = QApplication::activeModalWidget();
-        QWidgetList minimised;
-        for (QWidget* dialog = modal; dialog && dialog != window; dialog = ownerOf(*dialog)) {
-            if (dialog->isMinimized())
-                minimised.prepend(dialog);
-            if (!ownerOf(*dialog))
-                return false; // the dialog blocks windows that are not this one's
-        }
-        for (QWidget* dialog : minimised)
-            dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);
+        if (!modal || (window != modal && !blocks(*modal, *window)))
+            return false;
+        QWidgetList minimised = blockedBy(*modal) << modal;
+        minimised.removeIf([](const QWidget* shown) { return !shown->isMinimized(); });
+        for (QWidget* shown : minimised)
+            shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
         if (!minimised.isEmpty()) {
             modal->raise();
             modal->activateWindow();
@@ -88,9 +128,25 @@ public:
     }
 
 private:
-    static QWidget* ownerOf(const QWidget& window)
+    /// The windows on the screen, minimised or not, that the dialog blocks.
+    static QWidgetList blockedBy(const QWidget& dialog)
     {
-        return window.parentWidget() ? window.parentWidget()->window() : nullptr;
+        QWidgetList blocked;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            const Qt::WindowType type = window->windowType();
+            if (type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop && window->isVisible() &&
+                blocks(dialog, *window))
+                blocked << window;
+        }
+        return blocked;
+    }
+
+    static void minimiseWhatItBlocks(const QWidget& dialog)
+    {
+        for (QWidget* window : blockedBy(dialog)) {
+            if (!window->isMinimized())
+                window->showMinimized();
+        }
     }
 };
 
@@ -262,6 +318,11 @@ void showFocusFromTheStart()
 void activateWhatModalDialogsLeave()
 {
     installOnce<ModalHandover>("modalHandover");
+}
+
+void letModalDialogsBlockOnlyTheirOwners()
+{
+    installOnce<OwnerModality>("ownerModality");
 }
 
 void minimiseModalDialogsWithTheirOwners()

@@ -75,8 +75,14 @@ auto whileOpen(const QWidget* dialog, Handler handler)
 /// at once, and the keys then go nowhere.
 void activateWhatModalDialogsLeave();
 
+/// From now on, a modal dialog that has an owner blocks only its owners and the windows that they own, and
+/// not the windows of their own, such as the help, which stay usable beside it. A dialog without an owner
+/// blocks every other window, as before.
+void letModalDialogsBlockOnlyTheirOwners();
+
 /// From now on, a modal dialog that the window manager minimises takes the windows that it blocks with it,
-/// and comes back over them when one of them is shown again, with its focus and what was typed in it.
+/// and comes back over them when one of them, or the dialog itself, is shown again, with its focus and what
+/// was typed in it. A window that is hidden stays hidden.
 void minimiseModalDialogsWithTheirOwners();
 
 /// From now on, Shift+F10 opens the popup menu of the control that has the focus, as the Menu key does: the

@@ -200,8 +200,11 @@ bool DesktopDialogs::choosePrinter(QPrinter& printer)
 
 void DesktopDialogs::showHelp(int context)
 {
-    // A modal window blocks every window but its own children.
-    QWidget* owner = QApplication::activeModalWidget();
+    // The help is a window of its own, which a dialog with an owner leaves usable beside it, and which stays
+    // when the message box that asked for it closes. A dialog without an owner blocks every window but its
+    // own.
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* owner = modal && modal->windowModality() == Qt::ApplicationModal ? modal : nullptr;
     if (!m_helpViewer || m_helpViewer->parentWidget() != owner) {
         delete m_helpViewer;
         m_helpViewer = new HelpViewer(m_helpFile, owner);

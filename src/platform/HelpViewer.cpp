@@ -9,7 +9,8 @@
 #include <QTextBrowser>
 
 HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent)
-    : QDialog(parent), m_browser(new QTextBrowser)
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_browser(new QTextBrowser)
 {
     setWindowTitle(QApplication::applicationName() + " - Ohje");
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -3,6 +3,7 @@
 #include "app/PaneelinSelitys.h"
 #include "app/frmSplash.h"
 #include "browser/frmTab.h"
+#include "platform/Controls.h"
 #include "platform/Files.h"
 #include "platform/Twips.h"
 
@@ -313,6 +314,25 @@ TEST_F(CommandsTest, ASecondCopyCallsTheFirstAndGivesWay)
     AinoaKopio second(lockFolder);
     EXPECT_FALSE(second.Varaa());
     EXPECT_TRUE(QTest::qWaitFor([&] { return calls.count() == 1; }));
+}
+
+// As while the start-up upgrades a logbook: the main window is not shown yet, and the dialog, minimised, is
+// the program's only window.
+TEST_F(CommandsTest, ASecondCopyBringsBackADialogThatIsMinimisedBeforeTheMainWindowShows)
+{
+    letModalDialogsBlockOnlyTheirOwners();
+    minimiseModalDialogsWithTheirOwners();
+    window.emplace(shared);
+    QDialog upgrade(&*window);
+    upgrade.setModal(true);
+    showActive(upgrade);
+    upgrade.showMinimized();
+    QTest::qWait(20);
+
+    window->TuoEteen();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !upgrade.isMinimized() && QApplication::activeWindow() == &upgrade; }));
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST(HelpFileTest, HasTheContentsAndAPageForEveryContext)

@@ -15,8 +15,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 namespace {
@@ -136,11 +139,109 @@ TEST(ControlsTest, AModalDialogThatClosesHandsTheActivationToTheWindowThatItLeav
     EXPECT_EQ(QApplication::activeWindow(), &other);
 }
 
-TEST(ControlsTest, AMinimisedModalDialogTakesItsOwnerWithItAndComesBackOverIt)
+/// Whether the window acts on a key that the desktop gives it: a window that a modal dialog blocks takes
+/// none.
+bool takesKeys(QWidget& window, Qt::Key key, const std::function<int()>& state)
 {
+    const int before = state();
+    QTest::keyClick(window.windowHandle(), key);
+    return state() != before;
+}
+
+/// The text of the help when the window is the help's.
+QTextBrowser* helpText(const QWidget* window)
+{
+    return window ? window->findChild<QTextBrowser*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+/// A help page long enough to scroll.
+QString longHelpFile(const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath("Ruvo.hlp");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<a name=\"0\">Sis\xc3\xa4llys</a>");
+    for (int line = 0; line < 300; ++line)
+        file.write("<p>Rivi " + QByteArray::number(line) + "</p>");
+    return path;
+}
+
+TEST(ControlsTest, AModalDialogWithAnOwnerBlocksOnlyWhatItsOwnersHold)
+{
+    letModalDialogsBlockOnlyTheirOwners();
+    const QTemporaryDir folder;
+    DesktopDialogs dialogs(longHelpFile(folder));
+    QWidget main;
+    auto* mainField = new QLineEdit(&main);
+    QDialog explanation(&main); // a window that the main window owns, shown without modality
+    auto* explanationField = new QLineEdit(&explanation);
+    showActive(main);
+    explanation.show();
+    const auto shownHelp = [&] {
+        dialogs.showHelp(Dialogs::HelpContents);
+        EXPECT_TRUE(QTest::qWaitFor([] {
+            const QTextBrowser* shown = helpText(QApplication::activeWindow());
+            return shown && shown->verticalScrollBar()->maximum() > 0;
+        }));
+        return QApplication::activeWindow();
+    };
+    const QPointer<QWidget> help = shownHelp(); // the same window throughout
+    ASSERT_TRUE(helpText(help));
+    QScrollBar* scrolled = helpText(help)->verticalScrollBar();
+    const auto scrolledTo = [&] { return scrolled->value(); };
+    const auto typedIn = [](QLineEdit* field) { return [field] { return int(field->text().size()); }; };
+    for (QLineEdit* field : {mainField, explanationField})
+        field->setFocus();
+
+    QDialog trip(&main);
+    trip.setModal(true);
+    auto* tripField = new QLineEdit(&trip);
+    showActive(trip);
+    EXPECT_EQ(QApplication::activeModalWidget(), &trip);
+    EXPECT_TRUE(takesKeys(*help, Qt::Key_PageDown, scrolledTo));
+    EXPECT_TRUE(takesKeys(trip, Qt::Key_A, typedIn(tripField)));
+    EXPECT_FALSE(takesKeys(main, Qt::Key_A, typedIn(mainField)));
+    EXPECT_FALSE(takesKeys(explanation, Qt::Key_A, typedIn(explanationField)));
+
+    // The help stays usable beside a message box too, and stays when the box has closed.
+    inDialog(
+        [&] {
+            dialogs.ask({"?", Buttons::YesNo, {}, 11});
+        },
+        [&](QDialog& box) {
+            EXPECT_EQ(box.parentWidget(), &trip);
+            dynamic_cast<QMessageBox&>(box).button(QMessageBox::Help)->click();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return help && QApplication::activeWindow() == help; }));
+            EXPECT_TRUE(takesKeys(*help, Qt::Key_PageDown, scrolledTo));
+            EXPECT_FALSE(takesKeys(trip, Qt::Key_A, typedIn(tripField)));
+            dynamic_cast<QMessageBox&>(box).button(QMessageBox::No)->click();
+        });
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->isVisible());
+    trip.hide();
+
+    // A dialog without an owner blocks every window but its own, and the help that it asks for is its own.
+    QDialog alone;
+    alone.setModal(true);
+    showActive(alone);
+    EXPECT_FALSE(takesKeys(*help, Qt::Key_PageUp, scrolledTo));
+    EXPECT_FALSE(takesKeys(main, Qt::Key_A, typedIn(mainField)));
+    QWidget* ownHelp = shownHelp();
+    ASSERT_TRUE(helpText(ownHelp));
+    EXPECT_TRUE(takesKeys(*ownHelp, Qt::Key_PageDown,
+                          [&] { return helpText(ownHelp)->verticalScrollBar()->value(); }));
+}
+
+TEST(ControlsTest, AMinimisedModalDialogTakesWhatItBlocksWithItAndComesBackOverIt)
+{
+    letModalDialogsBlockOnlyTheirOwners();
     minimiseModalDialogsWithTheirOwners();
     QWidget window;
     showActive(window);
+    QDialog explanation(&window);
+    explanation.show();
+    QWidget help; // a window of its own, which the dialog does not block
+    help.show();
     QDialog dialog(&window);
     dialog.setModal(true);
     auto* time = new QLineEdit(&dialog);
@@ -149,22 +250,45 @@ TEST(ControlsTest, AMinimisedModalDialogTakesItsOwnerWithItAndComesBackOverIt)
     type("06:30");
 
     dialog.showMinimized();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized() && explanation.isMinimized(); }));
+    EXPECT_FALSE(help.isMinimized());
 
     window.showNormal();
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return !dialog.isMinimized() && QApplication::activeWindow() == &dialog; }));
+    EXPECT_FALSE(explanation.isMinimized());
     EXPECT_EQ(QApplication::focusWidget(), time);
     EXPECT_EQ(time->text(), "06:30");
 
-    // A window that no dialog blocks is left as it is.
-    QWidget other;
-    showActive(other);
+    // A window that the dialog does not block is left as it is.
+    QTest::qWait(20); // the platform tells of the windows' last changes of state
     dialog.showMinimized();
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }));
-    other.showMaximized();
+    help.showMaximized();
     QTest::qWait(20);
     EXPECT_TRUE(dialog.isMinimized());
+
+    // The dialog itself shown again, as from the desktop's list of windows, brings back what it took.
+    dialog.showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized() && !explanation.isMinimized(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+}
+
+TEST(ControlsTest, AMinimisedModalDialogShowsNoWindowThatWasHidden)
+{
+    letModalDialogsBlockOnlyTheirOwners();
+    minimiseModalDialogsWithTheirOwners();
+    QWidget owner; // as the main window is while the start-up upgrades the logbook
+    QDialog dialog(&owner);
+    dialog.setModal(true);
+    showActive(dialog);
+
+    dialog.showMinimized();
+    QTest::qWait(20);
+    EXPECT_FALSE(owner.isVisible());
+    dialog.showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+    EXPECT_FALSE(owner.isVisible());
 }
 
 TEST(DesktopDialogsTest, HelpOpensOverAMessageBoxAndLeavesItOpen)
