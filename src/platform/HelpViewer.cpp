@@ -15,6 +15,9 @@ HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent)
     setWindowTitle(QApplication::applicationName() + " - Ohje");
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(QSize(toPixels(9600), toPixels(8400)).boundedTo(screen()->availableSize() * 0.9));
+    // Moved before it is first shown, the window is placed by its frame's corner, which the window manager
+    // then keeps at every showing; one that the window manager places itself comes back elsewhere.
+    move(screen()->availableGeometry().center() - rect().center());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
