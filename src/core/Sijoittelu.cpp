@@ -128,7 +128,10 @@ public:
             const auto& muutos = static_cast<const QWindowStateChangeEvent&>(*tapahtuma);
             if (!Normaali())
                 m_ajastin.stop();
-            m_palautettu = m_palautettu || (Normaali() && (muutos.oldState() & Qt::WindowMaximized));
+            if (Normaali() && (muutos.oldState() & Qt::WindowMaximized)) {
+                m_palautettu = true;
+                m_ajastin.start(); // the window manager may have given the normal place already
+            }
         } else if ((tapahtuma->type() == QEvent::Move || tapahtuma->type() == QEvent::Resize) && Normaali()) {
             m_ajastin.start();
         }
