@@ -1,6 +1,7 @@
 #include "app/Tiivistys.h"
 
 #include "platform/Busy.h"
+#include "platform/DatabaseLock.h"
 #include "platform/Files.h"
 
 #include <QFileInfo>
@@ -94,6 +95,9 @@ void Tiivistys::TiivistaTiedosto(const QString& polku, int jarjestys)
 
     removeDatabaseFile(valiaikainen);
     const auto siivous = qScopeGuard([&] { removeDatabaseFile(valiaikainen); });
+    // Another copy of the program that has the logbook open would go on writing into the file that the
+    // compacted one replaces, and what it saved after the copy was made would be lost.
+    const DatabaseLock yksin(polku, DatabaseLock::Kind::Exclusive);
     Database(polku).compactInto(valiaikainen, jarjestys);
     copyDatabaseFile(valiaikainen, polku);
 }

@@ -1,5 +1,6 @@
 #include "platform/Database.h"
 
+#include "platform/DatabaseLock.h"
 #include "platform/Files.h"
 #include "platform/SqliteCall.h"
 
@@ -27,6 +28,13 @@ int compareByAlphabet(void* order, int aBytes, const void* a, int bBytes, const 
     return static_cast<const SortOrder*>(order)->compare(utf16(a, aBytes), utf16(b, bBytes));
 }
 
+/// Qt tells a write that found no room as a resource error.
+bool foundNoRoom(const QIODevice& output)
+{
+    const auto* file = qobject_cast<const QFileDevice*>(&output);
+    return file && file->error() == QFileDevice::ResourceError;
+}
+
 /// Opens the blob, and calls `copy` with a buffer and an offset for each piece of it in turn.
 void forEachPiece(SQLite::Database& database, const Database::Cell& cell, bool writable,
                   const std::function<int(sqlite3_blob*, char* piece, int size, int offset)>& copy)
@@ -47,7 +55,8 @@ void forEachPiece(SQLite::Database& database, const Database::Cell& cell, bool w
 
 struct Database::Connection {
     Connection(const QString& path, int flags)
-        : database(path.toStdString(), flags | SQLite::OPEN_NOMUTEX, BusyTimeoutMs),
+        : lock(path, DatabaseLock::Kind::Shared),
+          database(path.toStdString(), flags | SQLite::OPEN_NOMUTEX, BusyTimeoutMs),
           sortOrder(database.execAndGet("PRAGMA user_version").getInt())
     {
         database.exec("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL; PRAGMA cache_size = -49152");
@@ -63,6 +72,8 @@ struct Database::Connection {
             sqlite3_create_collation(database.getHandle(), name, SQLITE_UTF16_ALIGNED, &sortOrder, compare));
     }
 
+    // Taken before the file is opened, so that a replacement under way is over, and its file is opened.
+    DatabaseLock lock;
     SQLite::Database database;
     SortOrder sortOrder;
 };
@@ -155,7 +166,7 @@ void Database::readBlob(const Cell& cell, QIODevice& output) const
                  [&](sqlite3_blob* blob, char* piece, int size, int offset) {
                      const int status = sqlite3_blob_read(blob, piece, size, offset);
                      if (status == SQLITE_OK && output.write(piece, size) != size)
-                         throw Error(SQLITE_IOERR);
+                         throw Error(foundNoRoom(output) ? SQLITE_FULL : SQLITE_IOERR);
                      return status;
                  });
 }

@@ -7,9 +7,11 @@
 #include <QDirIterator>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <sqlite3.h>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -28,20 +30,37 @@ QString realPath(const QString& path)
     return real.isEmpty() ? path : real;
 }
 
-Error cannotWrite(const QString& path)
+/// Whether the disk of `path` has no room left, when the failure itself does not tell.
+bool hasNoRoom(const QString& path)
 {
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    return disk.isValid() && disk.bytesAvailable() == 0;
+}
+
+/// A full disk is told as such, since the user can mend it; any other failure as a file that cannot be
+/// written.
+Error cannotWrite(const QString& path, bool noRoom)
+{
+    if (noRoom)
+        return Error(SQLITE_FULL);
     return {Error::NotWritable, "Tiedostoon '" + QDir::toNativeSeparators(path) + "' ei voi kirjoittaa."};
+}
+
+/// Qt tells a write that found no room as a resource error.
+bool foundNoRoom(const QFileDevice& file)
+{
+    return file.error() == QFileDevice::ResourceError;
 }
 
 /// QSaveFile::commit() overlooks a failure of its own flush and sync, which is where a full disk shows.
 void syncFile(QFileDevice& file)
 {
-    bool synced = file.error() == QFileDevice::NoError && file.flush();
+    if (file.error() != QFileDevice::NoError || !file.flush())
+        throw cannotWrite(file.fileName(), foundNoRoom(file));
 #ifdef Q_OS_UNIX
-    synced = synced && ::fsync(file.handle()) == 0;
+    if (::fsync(file.handle()) != 0)
+        throw cannotWrite(file.fileName(), errno == ENOSPC || errno == EDQUOT);
 #endif
-    if (!synced)
-        throw cannotWrite(file.fileName());
 }
 
 /// A rename outlives a power cut only once its folder is on the disk.
@@ -60,13 +79,22 @@ void replaceFile(const QString& path, const std::function<void(QIODevice&)>& wri
                  const std::function<void()>& beforeRename)
 {
     QSaveFile file(path);
-    if ((QFile::exists(path) && !isWritable(path)) || !file.open(QIODevice::WriteOnly))
-        throw cannotWrite(path);
-    write(file);
+    if (QFile::exists(path) && !isWritable(path))
+        throw cannotWrite(path, false);
+    if (!file.open(QIODevice::WriteOnly))
+        throw cannotWrite(path, hasNoRoom(path));
+    try {
+        write(file);
+    } catch (const Error&) {
+        // Whatever the writer made of a write that found no room, the room is what is missing.
+        if (foundNoRoom(file))
+            throw Error(SQLITE_FULL);
+        throw;
+    }
     syncFile(file);
     beforeRename();
     if (!file.commit())
-        throw cannotWrite(path);
+        throw cannotWrite(path, foundNoRoom(file) || hasNoRoom(path));
     syncFolderOf(path);
 }
 

@@ -1,12 +1,147 @@
 #include "app/AppTest.h"
 #include "browser/frmTab.h"
 
+#include <QDir>
 #include <QSignalSpy>
+#include <sqlite3.h>
+
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
+
+#ifdef Q_OS_LINUX
+
+/// Another copy of the program, in a child process, that saves one trip after another into the logbook. It
+/// tells the key of each trip once it is saved, or the number of the failure that stopped it.
+class OtherCopy {
+public:
+    /// `trip` is the values of ReissunAlku, ReissunLoppu, VesistoID and SaatilaID.
+    OtherCopy(const QString& logbook, const Values& trip)
+    {
+        int reports[2];
+        int stop[2];
+        if (::pipe(reports) != 0 || ::pipe(stop) != 0)
+            throw std::runtime_error("no pipe");
+        m_child = ::fork();
+        if (m_child == 0) {
+            ::close(reports[0]);
+            ::close(stop[1]);
+            ::_exit(saveTrips(logbook, trip, reports[1], stop[0]));
+        }
+        ::close(reports[1]);
+        ::close(stop[0]);
+        m_reports = reports[0];
+        m_stop = stop[1];
+    }
+
+    ~OtherCopy()
+    {
+        if (m_child > 0)
+            kill();
+        ::close(m_reports);
+        ::close(m_stop);
+    }
+
+    /// Waits until it has said that it saved `count` trips in all. False if it stopped first.
+    bool waitForSaves(qsizetype count)
+    {
+        while (m_saved.size() < count && m_failure == 0) {
+            if (!readReport(10'000))
+                return false;
+        }
+        return m_failure == 0;
+    }
+
+    /// Lets it end after the trip that it is saving. True if it had no failure.
+    bool stop()
+    {
+        ::write(m_stop, "x", 1);
+        while (readReport(10'000)) {
+        }
+        return end() && m_failure == 0;
+    }
+
+    void kill()
+    {
+        ::kill(m_child, SIGKILL);
+        end();
+        while (readReport(0)) {
+        }
+    }
+
+    const QList<int>& saved() const { return m_saved; }
+    int failure() const { return m_failure; }
+
+private:
+    static int saveTrips(const QString& logbook, const Values& trip, int reports, int stop)
+    {
+        constexpr int PauseMs = 5; // so that the keys stay within their range in a long test
+        try {
+            Database own(logbook);
+            for (;;) {
+                int key = 0;
+                try {
+                    own.transaction([&] {
+                        own.execute("INSERT INTO Reissut (ReissunAlku, ReissunLoppu, VesistoID, SaatilaID) "
+                                    "VALUES (?, ?, ?, ?)",
+                                    trip);
+                        key = own.scalar("SELECT last_insert_rowid()").toInt();
+                    });
+                } catch (const Error& error) {
+                    if (error.number() != SQLITE_BUSY) // which is told, and the user saves again
+                        throw;
+                    continue;
+                }
+                ::write(reports, &key, sizeof key);
+                pollfd stopping{.fd = stop, .events = POLLIN, .revents = 0};
+                if (::poll(&stopping, 1, PauseMs) > 0)
+                    return 0;
+            }
+        } catch (const Error& error) {
+            const int number = -error.number();
+            ::write(reports, &number, sizeof number);
+            return 1;
+        }
+    }
+
+    /// False when there is no report within the time, or no more.
+    bool readReport(int timeoutMs)
+    {
+        pollfd reports{.fd = m_reports, .events = POLLIN, .revents = 0};
+        int report = 0;
+        if (::poll(&reports, 1, timeoutMs) <= 0 || ::read(m_reports, &report, sizeof report) != sizeof report)
+            return false;
+        if (report > 0)
+            m_saved << report;
+        else
+            m_failure = -report;
+        return true;
+    }
+
+    bool end()
+    {
+        int status = 0;
+        ::waitpid(m_child, &status, 0);
+        m_child = 0;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    pid_t m_child = 0;
+    int m_reports = -1;
+    int m_stop = -1;
+    QList<int> m_saved;
+    int m_failure = 0;
+};
+
+#endif
 
 class CompactionTest : public AppTest {
 protected:
@@ -17,6 +152,12 @@ protected:
     }
 
     void setSortOrder(int languageId) { db.execute("PRAGMA user_version = " + QString::number(languageId)); }
+
+    Values trip()
+    {
+        return {at("01.06.2001 10:00"), at("01.06.2001 12:00"), idOf(Taulu::Vesistot, "Kotijärvi"),
+                idOf(Taulu::Saatilat, "Pilvinen")};
+    }
 };
 
 TEST_F(CompactionTest, TheMenuAsksAndKeepsTheSortOrderAndTheTripsTabComesBack)
@@ -67,6 +208,64 @@ TEST_F(CompactionTest, AFailureIsShownAndTheLogbookIsOpenedAgainAsItWas)
     EXPECT_EQ(contentsOf(logbook), before);
     EXPECT_FALSE(QFile::exists(shared.tyohakemisto + "TTTemp.mdb"));
 }
+
+#ifdef Q_OS_LINUX
+
+TEST_F(CompactionTest, IsRefusedWhileAnotherCopyHasTheLogbookOpenAndLosesNoTripOfIt)
+{
+    addTrip("01.06.2000 10:00", "01.06.2000 12:00");
+    const Values itsTrip = trip();
+    db.close();
+    OtherCopy other(logbook, itsTrip);
+    ASSERT_TRUE(other.waitForSaves(1));
+    start();
+
+    for (int time = 1; time <= 3; ++time) {
+        dialogs.answers = {Answer::Yes};
+        command("mnuTiivistaTietokanta");
+        EXPECT_THAT(dialogs.takeTexts(), ElementsAre(HasText("Haluatko jatkaa?"),
+                                                     "Virhe: 5, Tietokanta on toisen ohjelman käytössä.\n"
+                                                     "Ongelmia tietokannan tiivistyksessä."))
+            << time;
+        expectOpen(logbook);
+        ASSERT_TRUE(other.waitForSaves(other.saved().size() + 2)) << "failure " << other.failure();
+    }
+    ASSERT_TRUE(other.stop()) << "failure " << other.failure();
+
+    QStringList saved;
+    for (const int key : other.saved())
+        saved << QString::number(key);
+    EXPECT_EQ(rows("SELECT Avain FROM Reissut WHERE Avain > 1 ORDER BY Avain"), saved);
+
+    dialogs.answers = {Answer::Yes};
+    command("mnuTiivistaTietokanta");
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre(HasText("Haluatko jatkaa?")));
+    EXPECT_EQ(count("Reissut"), 1 + saved.size());
+}
+
+TEST_F(CompactionTest, ACopyThatWasKilledStopsNeitherOpeningNorCompacting)
+{
+    const Values itsTrip = trip();
+    db.close();
+    QList<int> saved;
+    {
+        OtherCopy other(logbook, itsTrip);
+        ASSERT_TRUE(other.waitForSaves(3));
+        other.kill();
+        saved = other.saved();
+    }
+    start();
+    expectOpen(logbook);
+
+    dialogs.answers = {Answer::Yes};
+    command("mnuTiivistaTietokanta");
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre(HasText("Haluatko jatkaa?")));
+    EXPECT_GE(count("Reissut"), saved.size());
+    window->Kanta().SuljeKaikki();
+    EXPECT_THAT(QDir(folder.path()).entryList({"loki.mdb*"}, QDir::Files), ElementsAre("loki.mdb"));
+}
+
+#endif
 
 TEST_F(CompactionTest, ALogbookThatCannotBeOpenedAgainLeavesNoneOpen)
 {

@@ -1,0 +1,167 @@
+#include "platform/DatabaseLock.h"
+
+#include "platform/Error.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+#include <map>
+#include <mutex>
+#include <sqlite3.h>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#ifdef F_OFD_SETLK
+
+namespace {
+
+/// As long as a connection waits for a lock on the database itself.
+constexpr int WaitMs = 1000;
+constexpr int RetryMs = 20;
+
+/// Far beyond the bytes that SQLite locks, which lie from 1 GiB on.
+constexpr off_t LockedByte = off_t(1) << 62;
+
+/// What this process holds on one file. The system keeps such a lock for each opening of the file, and two
+/// openings in one process would stand in each other's way. It also lets go of SQLite's own locks on a file
+/// when the process closes any opening of it, so the one opening is closed only after the last connection.
+struct Holding {
+    int file = -1;
+    int sharers = 0;
+    int exclusives = 0;
+};
+
+using FileId = std::pair<dev_t, ino_t>;
+
+std::mutex& holdingsMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<FileId, Holding>& holdings()
+{
+    static std::map<FileId, Holding> all;
+    return all;
+}
+
+bool lock(int file, short type)
+{
+    struct flock range {};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    range.l_start = LockedByte;
+    range.l_len = 1;
+    return ::fcntl(file, F_OFD_SETLK, &range) == 0;
+}
+
+bool lockWaiting(int file, short type)
+{
+    const QDeadlineTimer deadline(WaitMs);
+    while (!lock(file, type)) {
+        if ((errno != EAGAIN && errno != EACCES && errno != EINTR) || deadline.hasExpired())
+            return false;
+        QThread::msleep(RetryMs);
+    }
+    return true;
+}
+
+std::optional<FileId> idOf(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path), &status) != 0)
+        return std::nullopt;
+    return FileId(status.st_dev, status.st_ino);
+}
+
+std::optional<FileId> idOf(int file)
+{
+    struct stat status {};
+    if (::fstat(file, &status) != 0)
+        return std::nullopt;
+    return FileId(status.st_dev, status.st_ino);
+}
+
+/// The opened file, locked shared; -1 when it cannot be opened.
+int openLocked(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int file = ::open(name, O_RDWR | O_CLOEXEC);
+    if (file < 0) // a file that is only read can be locked shared all the same
+        file = ::open(name, O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return -1;
+    if (!lockWaiting(file, F_RDLCK)) {
+        ::close(file);
+        throw Error(SQLITE_BUSY);
+    }
+    return file;
+}
+
+} // namespace
+
+#endif
+
+DatabaseLock::DatabaseLock(const QString& path, Kind kind) : m_kind(kind)
+{
+#ifdef F_OFD_SETLK
+    const std::scoped_lock guard(holdingsMutex());
+    for (;;) {
+        const std::optional<FileId> id = idOf(path);
+        if (!id)
+            return;
+        auto found = holdings().find(*id);
+        if (found == holdings().end()) {
+            const int file = openLocked(path);
+            if (file < 0)
+                return;
+            // A replacement that was under way has put another file at the path meanwhile.
+            if (idOf(file) != id || idOf(path) != id) {
+                ::close(file);
+                continue;
+            }
+            found = holdings().emplace(*id, Holding{.file = file}).first;
+        }
+
+        Holding& holding = found->second;
+        if (kind == Kind::Exclusive && holding.exclusives == 0 && !lock(holding.file, F_WRLCK)) {
+            const int error = errno;
+            if (holding.sharers == 0) {
+                ::close(holding.file);
+                holdings().erase(found);
+            }
+            throw Error(error == EBADF ? Error::NotWritable : SQLITE_BUSY); // EBADF: opened only for reading
+        }
+        ++(kind == Kind::Exclusive ? holding.exclusives : holding.sharers);
+        m_held = true;
+        m_device = id->first;
+        m_inode = id->second;
+        return;
+    }
+#else
+    Q_UNUSED(path); // no lock is taken
+#endif
+}
+
+DatabaseLock::~DatabaseLock()
+{
+#ifdef F_OFD_SETLK
+    if (!m_held)
+        return;
+    const std::scoped_lock guard(holdingsMutex());
+    const auto found = holdings().find({dev_t(m_device), ino_t(m_inode)});
+    Holding& holding = found->second;
+    --(m_kind == Kind::Exclusive ? holding.exclusives : holding.sharers);
+    if (holding.sharers + holding.exclusives == 0) {
+        ::close(holding.file);
+        holdings().erase(found);
+    } else if (m_kind == Kind::Exclusive && holding.exclusives == 0) {
+        lock(holding.file, F_RDLCK);
+    }
+#endif
+}

@@ -1,0 +1,45 @@
+// A write that finds no room is told as a full disk, at whichever step of a command it comes.
+
+#include "program/DiskFault.h"
+#include "program/ProgramTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class FullDiskTest : public LogbookTest {};
+
+TEST_F(FullDiskTest, CompactingSaysThatTheDiskIsFullAtEveryWrite)
+{
+    addTrip("01.06.2000 10:00", "01.06.2000 12:00");
+    Kantakomennot files(shared, nullptr);
+    Tiivistys compaction(shared, files);
+
+    int refusals = 0;
+    for (int call = 1;; ++call) {
+        SCOPED_TRACE("from call " + std::to_string(call));
+        QStringList refused;
+        dialogs.answers = {Answer::Yes};
+        {
+            const DiskFault fault(DiskFault::Kind::DiskFull, call);
+            EXPECT_TRUE(compaction.TiivistaTietokanta());
+            refused = fault.refusedFiles();
+        }
+        // The settings are no part of the compaction: Qt writes them silently or not at all.
+        refused.removeIf([&](const QString& file) { return file.startsWith(path("settings.ini")); });
+        const QStringList texts = dialogs.takeTexts();
+        if (refused.isEmpty()) {
+            EXPECT_EQ(texts.size(), 1);
+            break;
+        }
+        EXPECT_THAT(texts, ElementsAre(HasText("Haluatko jatkaa?"), "Virhe: 13, Levy on täynnä.\n"
+                                                                    "Ongelmia tietokannan tiivistyksessä."));
+        EXPECT_TRUE(db.isOpen());
+        ++refusals;
+    }
+    EXPECT_EQ(count("Reissut"), 1);
+    EXPECT_GT(refusals, 3);
+    tally("full disks", refusals);
+}
+
+} // namespace
