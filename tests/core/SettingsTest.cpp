@@ -3,6 +3,7 @@
 #include "support/LogbookTest.h"
 
 #include <QScreen>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -84,6 +85,42 @@ TEST_F(SettingsTest, AWindowReturnsToItsPlaceOrElseOntoTheScreen)
     window.showMinimized();
     TallennaIkkunanPaikka(registry, window, Paikka::SijaintiJaKoko);
     EXPECT_EQ(registry.LueRekisteriArvo("frmMain", "WindowState"), "0");
+}
+
+// As the main window does when a logbook opens at start-up: its contents grow before it is first shown, and
+// it is kept on the screen. Each start, closed normal or maximised, must find its frame where the last one
+// left it.
+TEST_F(SettingsTest, AWindowComesBackToTheSameFrameAtEveryStart)
+{
+    registry.KirjoitaRekisteriArvo("frmMain", "XPos", QString::number(toTwips(100)));
+    registry.KirjoitaRekisteriArvo("frmMain", "YPos", QString::number(toTwips(80)));
+    const auto start = [&](bool maximise) {
+        QWidget window;
+        window.setObjectName("frmMain");
+        auto* contents = new QWidget;
+        contents->setMinimumSize(300, 200);
+        (new QVBoxLayout(&window))->addWidget(contents);
+        PalautaIkkunanPaikka(registry, window, Paikka::SijaintiJaKoko);
+        PidaRuudulla(window, window.geometry());
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const auto change = [&](Qt::WindowState state) {
+            const QRect before = window.frameGeometry();
+            window.setWindowState(state);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() != before; }));
+        };
+        if (window.isMaximized())
+            change(Qt::WindowNoState);
+        const QRect frame = window.frameGeometry();
+        if (maximise)
+            change(Qt::WindowMaximized);
+        TallennaIkkunanPaikka(registry, window, Paikka::SijaintiJaKoko);
+        return frame;
+    };
+    const QRect first = start(false);
+    EXPECT_EQ(first.topLeft(), QPoint(100, 80));
+    for (const bool maximise : {false, true, true, false})
+        EXPECT_EQ(start(maximise), first) << maximise;
 }
 
 // A window with no stored place, and one that places itself in the middle of the screen, centre their frames,

@@ -60,6 +60,16 @@ maximise() {
 maximised_on_screen() {
     xprop -id "$(xdotool getactivewindow)" _NET_WM_STATE | grep -q MAXIMIZED_VERT && frame_on_screen
 }
+restored_on_screen() {
+    ! xprop -id "$(xdotool getactivewindow)" _NET_WM_STATE | grep -q MAXIMIZED_VERT && frame_on_screen
+}
+has_frame() { [[ $(frame) == "$1" ]]; }
+stands_still() {
+    local before
+    before=$(frame)
+    sleep 0.3
+    [[ $(frame) == "$before" ]]
+}
 
 # Types each argument at a quick typist's pace, and presses Enter after it. A list chooses its entry by the
 # letters that reach it within 0.4 s of each other, so at a machine's pace the species typed for one catch
@@ -162,13 +172,16 @@ xdotool getactivewindow windowminimize --sync
 "$program"
 back_in_browser
 
-echo "Everything is as it was left"
+echo "Everything is as it was left, the window's frame too"
+await stands_still # the window manager may still be drawing the window's way back from its icon
+left=$(frame)
 quit
 await has_line "$settings" "^EdellinenKanta=.*/Kirja\.mdb"
 await has_line "$settings" "^NK=111100000001111000$"
 await has_line "$settings" "^Width=[0-9]+$"
 start
 await in_window "Tarvelo - $logbook - Reissut ajalta 05.06.2026 - 05.06.2026"
+await has_frame "$left"
 quit
 await gives "PRAGMA integrity_check" ok
 
@@ -179,4 +192,12 @@ await in_window "Tarvelo - $logbook*"
 await frame_on_screen
 maximise
 await maximised_on_screen
+quit
+
+echo "Closed maximised, it comes back so, and restores wholly onto the screen"
+QT_SCALE_FACTOR=1.5 start
+await in_window "Tarvelo - $logbook*"
+await maximised_on_screen
+maximise
+await restored_on_screen
 quit
