@@ -118,7 +118,7 @@ public:
     QRect Paikka() const
     {
         if (Normaali())
-            return {m_ikkuna.frameGeometry().topLeft(), m_ikkuna.size()};
+            return {Kulma(), m_ikkuna.size()};
         return {m_kulma, m_koko};
     }
 
@@ -156,11 +156,24 @@ private:
                KehysTiedossa(m_ikkuna);
     }
 
+    /// The corner of the frame as it stands. At a scale of a fraction, Qt rounds the inside and the frame's
+    /// edges to whole pixels of its own each, so a frame put at a corner can read back a pixel off it, and
+    /// would creep by a pixel at each start. A corner as near as that is the one kept.
+    QPoint Kulma() const
+    {
+        const QPoint kulma = m_ikkuna.frameGeometry().topLeft();
+        const qreal suhde = m_ikkuna.devicePixelRatio();
+        const QPoint ero = kulma - m_kulma;
+        if (suhde != std::floor(suhde) && std::abs(ero.x()) <= 1 && std::abs(ero.y()) <= 1)
+            return m_kulma;
+        return kulma;
+    }
+
     void Vakiintui()
     {
         if (!Normaali())
             return;
-        m_kulma = m_ikkuna.frameGeometry().topLeft();
+        m_kulma = Kulma();
         m_koko = m_ikkuna.size();
         if (std::exchange(m_palautettu, false))
             PidaRuudulla(m_ikkuna);
