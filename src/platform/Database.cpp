@@ -28,11 +28,10 @@ int compareByAlphabet(void* order, int aBytes, const void* a, int bBytes, const 
     return static_cast<const SortOrder*>(order)->compare(utf16(a, aBytes), utf16(b, bBytes));
 }
 
-/// Qt tells a write that found no room as a resource error.
 bool foundNoRoom(const QIODevice& output)
 {
     const auto* file = qobject_cast<const QFileDevice*>(&output);
-    return file && file->error() == QFileDevice::ResourceError;
+    return file && lacksRoom(*file);
 }
 
 /// Opens the blob, and calls `copy` with a buffer and an offset for each piece of it in turn.

@@ -46,20 +46,50 @@ Error cannotWrite(const QString& path, bool noRoom)
     return {Error::NotWritable, "Tiedostoon '" + QDir::toNativeSeparators(path) + "' ei voi kirjoittaa."};
 }
 
-/// Qt tells a write that found no room as a resource error.
-bool foundNoRoom(const QFileDevice& file)
-{
-    return file.error() == QFileDevice::ResourceError;
-}
+/// Passes each write on to the file, and fails one that the file takes only in part. That is how a disk that
+/// fills up in the middle of a write shows: Qt then tells of the bytes written, and of no error.
+class WholeWrites : public QIODevice {
+public:
+    explicit WholeWrites(QFileDevice& file) : m_file(file)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return true; }
+
+    /// Whether a write fell short, and whether for want of room.
+    bool fellShort() const { return m_fellShort; }
+    bool lackedRoom() const { return m_lackedRoom; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (m_fellShort)
+            return -1; // what follows would stand where the missing part should
+        const qint64 written = m_file.write(data, size);
+        if (written == size)
+            return written;
+        m_fellShort = true;
+        m_lackedRoom = m_lackedRoom || lacksRoom(m_file);
+        return -1;
+    }
+
+private:
+    QFileDevice& m_file;
+    bool m_fellShort = false;
+    bool m_lackedRoom = false;
+};
 
 /// QSaveFile::commit() overlooks a failure of its own flush and sync, which is where a full disk shows.
 void syncFile(QFileDevice& file)
 {
     if (file.error() != QFileDevice::NoError || !file.flush())
-        throw cannotWrite(file.fileName(), foundNoRoom(file));
+        throw cannotWrite(file.fileName(), lacksRoom(file));
 #ifdef Q_OS_UNIX
     if (::fsync(file.handle()) != 0)
-        throw cannotWrite(file.fileName(), errno == ENOSPC || errno == EDQUOT);
+        throw cannotWrite(file.fileName(), errno == ENOSPC || errno == EDQUOT || hasNoRoom(file.fileName()));
 #endif
 }
 
@@ -83,18 +113,22 @@ void replaceFile(const QString& path, const std::function<void(QIODevice&)>& wri
         throw cannotWrite(path, false);
     if (!file.open(QIODevice::WriteOnly))
         throw cannotWrite(path, hasNoRoom(path));
+    WholeWrites output(file);
     try {
-        write(file);
+        write(output);
     } catch (const Error&) {
         // Whatever the writer made of a write that found no room, the room is what is missing.
-        if (foundNoRoom(file))
+        if (output.lackedRoom())
             throw Error(SQLITE_FULL);
         throw;
     }
+    // A writer may pay no heed to what its writes return.
+    if (output.fellShort())
+        throw cannotWrite(path, output.lackedRoom());
     syncFile(file);
     beforeRename();
     if (!file.commit())
-        throw cannotWrite(path, foundNoRoom(file) || hasNoRoom(path));
+        throw cannotWrite(path, lacksRoom(file));
     syncFolderOf(path);
 }
 
@@ -105,6 +139,17 @@ void removeJournalsOf(const QString& database)
 }
 
 } // namespace
+
+bool lacksRoom(const QFileDevice& file)
+{
+    if (file.error() == QFileDevice::ResourceError)
+        return true;
+#ifdef Q_OS_UNIX
+    if (errno == ENOSPC || errno == EDQUOT)
+        return true;
+#endif
+    return hasNoRoom(file.fileName());
+}
 
 QString OhjelmanHakemisto()
 {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+class QFileDevice;
 class QIODevice;
 
 /// The folder of the executable, ending in a separator.
@@ -27,6 +28,10 @@ void writeFile(const QString& path, const std::function<void(QIODevice&)>& write
 /// Replaces `target` by a copy of the closed database `source` as writeFile() does, and leaves no journal of
 /// the earlier file to be played back into the new one.
 void copyDatabaseFile(const QString& source, const QString& target);
+
+/// Whether the write to `file` that has just failed found no room on the disk. A write that the disk takes
+/// only in part tells of no error of its own.
+bool lacksRoom(const QFileDevice& file);
 
 /// Removes a closed database and its journal, if they are there.
 void removeDatabaseFile(const QString& path);

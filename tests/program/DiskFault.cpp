@@ -31,6 +31,8 @@ ssize_t watchedWrite(int file, size_t size, const std::function<ssize_t(size_t)>
     if (isWatched(file)) {
         current->count([&] { write(size / 2); });
         if (current->refusesWrite(file)) {
+            if (current->takesPart() && size > 1)
+                return write(size / 2);
             errno = ENOSPC;
             return -1;
         }

@@ -7,9 +7,10 @@ using testing::ElementsAre;
 
 namespace {
 
-class FullDiskTest : public LogbookTest {};
+// A disk that is full refuses a write whole; one that fills up takes the part that it has room for.
+class FullDiskTest : public LogbookTest, public testing::WithParamInterface<DiskFault::Kind> {};
 
-TEST_F(FullDiskTest, CompactingSaysThatTheDiskIsFullAtEveryWrite)
+TEST_P(FullDiskTest, CompactingSaysThatTheDiskIsFullAtEveryWrite)
 {
     addTrip("01.06.2000 10:00", "01.06.2000 12:00");
     Kantakomennot files(shared, nullptr);
@@ -21,7 +22,7 @@ TEST_F(FullDiskTest, CompactingSaysThatTheDiskIsFullAtEveryWrite)
         QStringList refused;
         dialogs.answers = {Answer::Yes};
         {
-            const DiskFault fault(DiskFault::Kind::DiskFull, call);
+            const DiskFault fault(GetParam(), call);
             EXPECT_TRUE(compaction.TiivistaTietokanta());
             refused = fault.refusedFiles();
         }
@@ -38,8 +39,15 @@ TEST_F(FullDiskTest, CompactingSaysThatTheDiskIsFullAtEveryWrite)
         ++refusals;
     }
     EXPECT_EQ(count("Reissut"), 1);
+    EXPECT_EQ(db.scalar("PRAGMA integrity_check").toText(), "ok");
     EXPECT_GT(refusals, 3);
     tally("full disks", refusals);
 }
+
+INSTANTIATE_TEST_SUITE_P(By, FullDiskTest,
+                         testing::Values(DiskFault::Kind::DiskFull, DiskFault::Kind::DiskFills),
+                         [](const auto& test) {
+                             return test.param == DiskFault::Kind::DiskFull ? "Full" : "Filling";
+                         });
 
 } // namespace

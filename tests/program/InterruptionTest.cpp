@@ -213,9 +213,18 @@ TEST_P(InterruptionTest, ConvertingAJetFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(By, InterruptionTest,
-                         testing::Values(DiskFault::Kind::Kill, DiskFault::Kind::DiskFull),
+                         testing::Values(DiskFault::Kind::Kill, DiskFault::Kind::DiskFull,
+                                         DiskFault::Kind::DiskFills),
                          [](const auto& test) {
-                             return test.param == DiskFault::Kind::Kill ? "Kill" : "FullDisk";
+                             switch (test.param) {
+                             case DiskFault::Kind::Kill:
+                                 return "Kill";
+                             case DiskFault::Kind::DiskFull:
+                                 return "FullDisk";
+                             case DiskFault::Kind::DiskFills:
+                                 break;
+                             }
+                             return "FillingDisk";
                          });
 
 } // namespace
