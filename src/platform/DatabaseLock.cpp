@@ -60,15 +60,25 @@ bool lock(int file, short type)
     return ::fcntl(file, F_OFD_SETLK, &range) == 0;
 }
 
-bool lockWaiting(int file, short type)
+/// Whether a lock that could not be taken is held by another. Where the file's system cannot lock at all, the
+/// file is used unlocked, as where the system has no such lock.
+bool heldByAnother(int error)
 {
-    const QDeadlineTimer deadline(WaitMs);
+    return error == EAGAIN || error == EACCES || error == EINTR;
+}
+
+enum class Outcome { Locked, Held, Unlockable };
+
+Outcome lockWaiting(int file, short type, const QDeadlineTimer& deadline)
+{
     while (!lock(file, type)) {
-        if ((errno != EAGAIN && errno != EACCES && errno != EINTR) || deadline.hasExpired())
-            return false;
+        if (!heldByAnother(errno))
+            return Outcome::Unlockable;
+        if (deadline.hasExpired())
+            return Outcome::Held;
         QThread::msleep(RetryMs);
     }
-    return true;
+    return Outcome::Locked;
 }
 
 std::optional<FileId> idOf(const QString& path)
@@ -87,8 +97,8 @@ std::optional<FileId> idOf(int file)
     return FileId(status.st_dev, status.st_ino);
 }
 
-/// The opened file, locked shared; -1 when it cannot be opened.
-int openLocked(const QString& path)
+/// The opened file, locked shared; -1 when it cannot be opened or locked.
+int openLocked(const QString& path, const QDeadlineTimer& deadline)
 {
     const QByteArray name = QFile::encodeName(path);
     int file = ::open(name, O_RDWR | O_CLOEXEC);
@@ -96,11 +106,13 @@ int openLocked(const QString& path)
         file = ::open(name, O_RDONLY | O_CLOEXEC);
     if (file < 0)
         return -1;
-    if (!lockWaiting(file, F_RDLCK)) {
-        ::close(file);
+    const Outcome outcome = lockWaiting(file, F_RDLCK, deadline);
+    if (outcome == Outcome::Locked)
+        return file;
+    ::close(file);
+    if (outcome == Outcome::Held)
         throw Error(SQLITE_BUSY);
-    }
-    return file;
+    return -1;
 }
 
 } // namespace
@@ -111,18 +123,22 @@ DatabaseLock::DatabaseLock(const QString& path, Kind kind) : m_kind(kind)
 {
 #ifdef F_OFD_SETLK
     const std::scoped_lock guard(holdingsMutex());
+    const QDeadlineTimer deadline(WaitMs);
     for (;;) {
         const std::optional<FileId> id = idOf(path);
         if (!id)
             return;
         auto found = holdings().find(*id);
         if (found == holdings().end()) {
-            const int file = openLocked(path);
+            const int file = openLocked(path, deadline);
             if (file < 0)
                 return;
             // A replacement that was under way has put another file at the path meanwhile.
             if (idOf(file) != id || idOf(path) != id) {
                 ::close(file);
+                if (deadline.hasExpired())
+                    throw Error(SQLITE_BUSY);
+                QThread::msleep(RetryMs);
                 continue;
             }
             found = holdings().emplace(*id, Holding{.file = file}).first;
@@ -135,7 +151,11 @@ DatabaseLock::DatabaseLock(const QString& path, Kind kind) : m_kind(kind)
                 ::close(holding.file);
                 holdings().erase(found);
             }
-            throw Error(error == EBADF ? Error::NotWritable : SQLITE_BUSY); // EBADF: opened only for reading
+            if (error == EBADF) // opened only for reading
+                throw Error(Error::NotWritable);
+            if (heldByAnother(error))
+                throw Error(SQLITE_BUSY);
+            return;
         }
         ++(kind == Kind::Exclusive ? holding.exclusives : holding.sharers);
         m_held = true;
