@@ -75,19 +75,6 @@ QMargins Kehys(const QWidget& ikkuna)
     return {};
 }
 
-/// Puts the window's frame at `kehys`, which holds the frame `reunat` around the window's inside. Until the
-/// window has its frame, it is moved by the corner of its frame, where the window manager then puts the frame
-/// exactly, whatever its size proves to be.
-void AsetaKehys(QWidget& ikkuna, const QRect& kehys, const QMargins& reunat)
-{
-    if (KehysTiedossa(ikkuna)) {
-        ikkuna.setGeometry(kehys - Reunat(ikkuna));
-    } else {
-        ikkuna.resize((kehys - reunat).size());
-        ikkuna.move(kehys.topLeft());
-    }
-}
-
 /// The frame of the window as it stands, with `reunat` around its inside until the window has a frame of its
 /// own. A window not yet shown has been moved by its frame's corner.
 QRect Kehyksineen(const QWidget& ikkuna, const QMargins& reunat)
@@ -132,10 +119,20 @@ public:
                 m_palautettu = true;
                 m_ajastin.start(); // the window manager may have given the normal place already
             }
-        } else if ((tapahtuma->type() == QEvent::Move || tapahtuma->type() == QEvent::Resize) && Normaali()) {
+        } else if ((tapahtuma->type() == QEvent::Move || tapahtuma->type() == QEvent::Resize ||
+                    tapahtuma->type() == QEvent::WindowActivate) &&
+                   Normaali()) {
+            // The window manager may tell of the frame only after it has put the window in its place.
             m_ajastin.start();
         }
         return false;
+    }
+
+    /// The window, not yet shown, has been put there.
+    void Sijoitettu(const QPoint& kulma, const QSize& koko)
+    {
+        m_kulma = kulma;
+        m_koko = koko;
     }
 
     static Normaalipaikka* Ikkunan(const QWidget& ikkuna)
@@ -185,6 +182,21 @@ private:
     QTimer m_ajastin;
     bool m_palautettu = false;
 };
+
+/// Puts the window's frame at `kehys`, which holds the frame `reunat` around the window's inside. Until the
+/// window has its frame, it is moved by the corner of its frame, where the window manager then puts the frame
+/// exactly, whatever its size proves to be.
+void AsetaKehys(QWidget& ikkuna, const QRect& kehys, const QMargins& reunat)
+{
+    if (KehysTiedossa(ikkuna)) {
+        ikkuna.setGeometry(kehys - Reunat(ikkuna));
+    } else {
+        ikkuna.resize((kehys - reunat).size());
+        ikkuna.move(kehys.topLeft());
+        if (Normaalipaikka* normaali = Normaalipaikka::Ikkunan(ikkuna))
+            normaali->Sijoitettu(kehys.topLeft(), ikkuna.size());
+    }
+}
 
 int Oletusleveys(const Asetukset& asetukset, const QString& otsikko)
 {
