@@ -78,8 +78,8 @@ void frmMain::TuoEteen()
 }
 
 /// The window is placed before the window manager has given it its frame, whose size is known only once the
-/// window is shown. By its first activation it is, and the frame too is kept on the screen, once the activation
-/// is over: until then a size asked for before the window was shown can still overtake the one set here.
+/// window is shown. By its first activation it is, and the frame too is kept on the screen once the
+/// activation is over, as a size asked for before the showing can overtake one set sooner.
 bool frmMain::event(QEvent* tapahtuma)
 {
     if (tapahtuma->type() == QEvent::WindowActivate && !std::exchange(m_kehystetty, true))
