@@ -72,26 +72,34 @@ bool blocks(const QWidget& dialog, const QWidget& window)
     return false;
 }
 
-/// Makes a modal dialog with an owner window-modal. QDialog::exec() and setModal() make a dialog
-/// application-modal, which blocks every window, also the help that the user reads beside the dialog. The
-/// modality is taken by the dialog's window as it is shown, which the show event comes just before.
-class OwnerModality : public QObject {
+/// Calls its handler for each widget that is about to be shown: the show event comes just before the widget's
+/// window is.
+class ShowHandler : public QObject {
 public:
-    using QObject::QObject;
+    ShowHandler(void (*handler)(QWidget&), QObject* parent) : QObject(parent), m_handler(handler) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Show || !watched->isWidgetType())
-            return false;
-        auto* dialog = static_cast<QWidget*>(watched);
-        if (!dialog->isWindow() || dialog->windowModality() != Qt::ApplicationModal || !ownerOf(*dialog))
-            return false;
-        dialog->setWindowModality(Qt::WindowModal);
-        if (QWindow* window = dialog->windowHandle())
-            window->setModality(Qt::WindowModal);
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            m_handler(*static_cast<QWidget*>(watched));
         return false;
     }
+
+private:
+    void (*m_handler)(QWidget&);
 };
+
+/// Makes a modal dialog with an owner window-modal. QDialog::exec() and setModal() make a dialog
+/// application-modal, which blocks every window, also the help that the user reads beside the dialog. The
+/// modality is taken by the dialog's window as it is shown.
+void blockOnlyTheOwners(QWidget& dialog)
+{
+    if (!dialog.isWindow() || dialog.windowModality() != Qt::ApplicationModal || !ownerOf(dialog))
+        return;
+    dialog.setWindowModality(Qt::WindowModal);
+    if (QWindow* window = dialog.windowHandle())
+        window->setModality(Qt::WindowModal);
+}
 
 /// Keeps a modal dialog with the windows that it blocks: minimised, it takes them with it, and when one of
 /// them, or the dialog, is shown again, all come back, the dialog over them. A dialog left minimised over a
@@ -223,30 +231,22 @@ private:
 };
 
 /// Lets each window show where the keyboard is from its first showing.
-class FocusShownFromTheStart : public QObject {
-public:
-    using QObject::QObject;
+void showFocusOf(QWidget& window)
+{
+    // Popups, tooltips and the splash picture take no keys of their own.
+    if (window.windowType() == Qt::Window || window.windowType() == Qt::Dialog)
+        window.setAttribute(Qt::WA_KeyboardFocusChange);
+}
 
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Show || !watched->isWidgetType())
-            return false;
-        auto* window = static_cast<QWidget*>(watched);
-        // Popups, tooltips and the splash picture take no keys of their own.
-        if (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog)
-            window->setAttribute(Qt::WA_KeyboardFocusChange);
-        return false;
-    }
-};
-
-/// Installs an application-wide event filter of the kind, unless one of the same `name` is there already.
-template <class Filter>
-void installOnce(const char* name)
+/// Installs an application-wide event filter of the kind, made with `arguments` and the application, unless
+/// one of the same `name` is there already.
+template <class Filter, class... Arguments>
+void installOnce(const char* name, Arguments... arguments)
 {
     QCoreApplication* application = QCoreApplication::instance();
     if (application->findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
         return;
-    auto* filter = new Filter(application);
+    auto* filter = new Filter(arguments..., application);
     filter->setObjectName(name);
     application->installEventFilter(filter);
 }
@@ -312,7 +312,7 @@ void openPopupMenusWithShiftF10()
 
 void showFocusFromTheStart()
 {
-    installOnce<FocusShownFromTheStart>("focusShownFromTheStart");
+    installOnce<ShowHandler>("focusShownFromTheStart", showFocusOf);
 }
 
 void activateWhatModalDialogsLeave()
@@ -322,7 +322,7 @@ void activateWhatModalDialogsLeave()
 
 void letModalDialogsBlockOnlyTheirOwners()
 {
-    installOnce<OwnerModality>("ownerModality");
+    installOnce<ShowHandler>("ownerModality", blockOnlyTheOwners);
 }
 
 void minimiseModalDialogsWithTheirOwners()
