@@ -27,27 +27,6 @@ private:
     std::function<bool(const QKeyEvent&)> m_handler;
 };
 
-class ModalHandover : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Hide || event->spontaneous() || !watched->isWidgetType())
-            return false;
-        const auto* dialog = static_cast<QWidget*>(watched);
-        const QWidget* active = QApplication::activeWindow();
-        if (!dialog->isWindow() || !dialog->isModal() || (active && active != dialog && active->isVisible()))
-            return false;
-        QWidget* front = QApplication::activeModalWidget();
-        if ((!front || front == dialog) && dialog->parentWidget())
-            front = dialog->parentWidget()->window();
-        if (front && front != dialog && front->isVisible())
-            front->activateWindow();
-        return false;
-    }
-};
-
 QWidget* ownerOf(const QWidget& window)
 {
     return window.parentWidget() ? window.parentWidget()->window() : nullptr;
@@ -71,6 +50,57 @@ bool blocks(const QWidget& dialog, const QWidget& window)
     }
     return false;
 }
+
+/// Keeps the activation with the modal dialog in front. A window that a modal dialog blocks takes no input,
+/// so the activation that a window manager gives it goes on to the dialog, as when a dialog that closes
+/// leaves a window manager to choose what comes next.
+class ModalHandover : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::WindowActivate && window->isWindow())
+            handOnFromBlocked(*window);
+        else if (event->type() == QEvent::Hide && !event->spontaneous())
+            handOnFromClosed(*window);
+        return false;
+    }
+
+private:
+    static void handOnFromBlocked(const QWidget& window)
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == &window || !modal->isVisible() || !blocks(*modal, window))
+            return;
+        // Once the activation that the window manager gave has been taken in, unless the user has gone on to
+        // a window that the dialog leaves usable.
+        QMetaObject::invokeMethod(
+            modal,
+            [modal] {
+                const QWidget* active = QApplication::activeWindow();
+                if (modal->isVisible() && QApplication::activeModalWidget() == modal &&
+                    (!active || (active != modal && blocks(*modal, *active))))
+                    modal->activateWindow();
+            },
+            Qt::QueuedConnection);
+    }
+
+    static void handOnFromClosed(const QWidget& dialog)
+    {
+        const QWidget* active = QApplication::activeWindow();
+        if (!dialog.isWindow() || !dialog.isModal() || (active && active != &dialog && active->isVisible()))
+            return;
+        QWidget* front = QApplication::activeModalWidget();
+        if ((!front || front == &dialog) && dialog.parentWidget())
+            front = dialog.parentWidget()->window();
+        if (front && front != &dialog && front->isVisible())
+            front->activateWindow();
+    }
+};
 
 /// Calls its handler for each widget that is about to be shown: the show event comes just before the widget's
 /// window is.

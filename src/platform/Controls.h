@@ -71,8 +71,9 @@ auto whileOpen(const QWidget* dialog, Handler handler)
 // Each of these installs a filter of the whole program's events. Installing one again changes nothing.
 
 /// From now on, a modal dialog that closes while it is active hands the activation on to the window that it
-/// leaves in front. A window manager can leave none active when a message box and the dialog under it close
-/// at once, and the keys then go nowhere.
+/// leaves in front, and a window that a modal dialog blocks hands an activation on to that dialog. A window
+/// manager can leave none active when a message box and the dialog under it close at once, or activate the
+/// blocked window under a dialog, and the keys then go nowhere.
 void activateWhatModalDialogsLeave();
 
 /// From now on, a modal dialog that has an owner blocks only its owners and the windows that they own, and

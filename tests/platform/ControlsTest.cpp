@@ -89,28 +89,32 @@ TEST(ControlsTest, AFocusMarkLiesOverItsControlOnlyWhileItShows)
 {
     showFocusFromTheStart();
     QWidget window;
-    auto* list = new QListWidget;
-    list->addItems({"Hauki", "Ahven"});
     auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(list);
-    layout->addWidget(new QLineEdit);
+    QListWidget* lists[2];
+    for (QListWidget*& list : lists) {
+        list = new QListWidget;
+        list->addItems({"Hauki", "Ahven"});
+        layout->addWidget(list);
+    }
+    auto& [list, unmarked] = lists;
+    markFocus(*list); // before the window is shown, as the program marks its controls
     showActive(window);
     // A widget over the viewport, drawn or not, keeps the list from scrolling by moving its pixels.
-    const auto shownOver = [&] {
-        return std::ranges::count_if(list->findChildren<QWidget*>(Qt::FindDirectChildrenOnly),
+    const auto shownOver = [](const QWidget& control) {
+        return std::ranges::count_if(control.findChildren<QWidget*>(Qt::FindDirectChildrenOnly),
                                      &QWidget::isVisible);
     };
-    const auto ownParts = shownOver();
-    markFocus(*list);
 
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_EQ(shownOver(*list), shownOver(*unmarked) + 1);
     press(Qt::Key_Tab);
-    ASSERT_FALSE(list->hasFocus());
-    EXPECT_EQ(shownOver(), ownParts);
+    ASSERT_TRUE(unmarked->hasFocus());
+    EXPECT_EQ(shownOver(*list), shownOver(*unmarked));
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_TRUE(list->hasFocus());
-    EXPECT_EQ(shownOver(), ownParts + 1);
+    EXPECT_EQ(shownOver(*list), shownOver(*unmarked) + 1);
     EXPECT_TRUE(showsItsFocus(*list));
-    EXPECT_EQ(shownOver(), ownParts);
+    EXPECT_EQ(shownOver(*list), shownOver(*unmarked));
 }
 
 TEST(ControlsTest, AModalDialogThatClosesHandsTheActivationToTheWindowThatItLeaves)
@@ -137,6 +141,42 @@ TEST(ControlsTest, AModalDialogThatClosesHandsTheActivationToTheWindowThatItLeav
     dialog.hide();
     QTest::qWait(20);
     EXPECT_EQ(QApplication::activeWindow(), &other);
+}
+
+TEST(ControlsTest, AWindowThatAModalDialogBlocksHandsItsActivationOnToTheDialog)
+{
+    activateWhatModalDialogsLeave();
+    letModalDialogsBlockOnlyTheirOwners();
+    QWidget window;
+    showActive(window);
+    QDialog dialog(&window);
+    dialog.setModal(true);
+    auto* field = new QLineEdit(&dialog);
+    new QLineEdit(&dialog);
+    QWidget help; // a window of its own, which the dialog leaves usable
+    help.show();
+    showActive(dialog);
+    field->setFocus();
+    QDialog box(&dialog);
+    box.setModal(true);
+    showActive(box);
+    box.hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+
+    // As a window manager may do when a message box over the dialog closes, or when the user clicks the
+    // window behind.
+    window.activateWindow();
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::activeWindow(), &dialog);
+    EXPECT_TRUE(field->hasFocus());
+    help.activateWindow();
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::activeWindow(), &help);
+
+    dialog.hide();
+    window.activateWindow();
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::activeWindow(), &window);
 }
 
 /// Whether the window acts on a key that the desktop gives it: a window that a modal dialog blocks takes
