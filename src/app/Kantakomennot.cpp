@@ -2,12 +2,14 @@
 
 #include "core/Taulut.h"
 #include "platform/Busy.h"
+#include "platform/DatabaseLock.h"
 #include "platform/Files.h"
 #include "platform/JetTools.h"
 #include "upgrade/FrmPaivitys.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <sqlite3.h>
 
 namespace {
 
@@ -20,6 +22,30 @@ constexpr const char* KirjoitussuojanViesti =
 
 constexpr const char* KelvottomanViesti = "Valittu tietokanta ei ole kelvollinen Tarvelo-\n"
                                           "ohjelman tietokantatiedosto. Valitse joku toinen tiedosto.";
+
+/// Whether what kept the file from being read lies in the file, and not in another program that is replacing
+/// it, nor in the machine's memory or disk, nor in a reader that is missing.
+bool OnTiedostonVika(const Error& virhe)
+{
+    switch (virhe.number()) {
+    case SQLITE_BUSY:
+    case SQLITE_NOMEM:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_INTERRUPT:
+    case SQLITE_PROTOCOL:
+    case JetTools::NotInstalled:
+        return false;
+    default:
+        return true;
+    }
+}
+
+/// In the words that the compaction uses for its failures.
+QString Esteviesti(const Error& virhe)
+{
+    return "Virhe: " + virhe.text(", ");
+}
 
 QString VapaaNimi(const QDir& hakemisto)
 {
@@ -34,18 +60,34 @@ QString VapaaNimi(const QDir& hakemisto)
 
 Kantakomennot::Kantakomennot(Yhteiset& yhteiset, QWidget* ikkuna) : m_yhteiset(yhteiset), m_ikkuna(ikkuna) {}
 
-void Kantakomennot::AvaaEdellinenKanta()
+QString Kantakomennot::AvaaEdellinenKanta()
 {
     const QString polku = m_yhteiset.asetukset.EdellinenKanta;
-    if (QFileInfo(polku).isFile() && TarkistaKanta(polku) == Tarkistus::Kelpaa)
+    if (!QFileInfo(polku).isFile())
+        return {};
+    Tarkistus tulos{};
+    try {
+        tulos = TarkistaKanta(polku);
+    } catch (const Error& virhe) {
+        return Esteviesti(virhe);
+    }
+    if (tulos == Tarkistus::Kelpaa)
         Avaa(polku);
+    return {};
 }
 
 void Kantakomennot::AvaaKanta()
 {
     for (QString polku = ValitseKanta(); !polku.isEmpty(); polku = ValitseKanta()) {
         SuljeKaikki();
-        switch (TarkistaKanta(polku)) {
+        Tarkistus tulos{};
+        try {
+            tulos = TarkistaKanta(polku);
+        } catch (const Error& virhe) {
+            m_yhteiset.dialogit.tell(Esteviesti(virhe));
+            continue;
+        }
+        switch (tulos) {
         case Tarkistus::Kelpaa:
             return OtaKayttoon(polku);
         case Tarkistus::Paivittamatta:
@@ -68,8 +110,20 @@ void Kantakomennot::LuoUusiKanta()
     if (polku.isEmpty())
         return;
 
-    SuljeKaikki();
-    copyDatabaseFile(m_yhteiset.Pohja(), polku);
+    {
+        // Another copy of the program that has the file open would go on writing into the one it has, so
+        // it is left as it is, and so is the program.
+        std::optional<DatabaseLock> yksin;
+        try {
+            yksin.emplace(polku, DatabaseLock::Kind::Exclusive);
+        } catch (const Error& virhe) {
+            if (virhe.number() == SQLITE_BUSY)
+                return m_yhteiset.dialogit.tell(Esteviesti(virhe));
+            // A file that cannot be written is told when the copy fails.
+        }
+        SuljeKaikki();
+        copyDatabaseFile(m_yhteiset.Pohja(), polku);
+    }
     m_yhteiset.asetukset.ViimeisinHakemisto = HakemistoPolusta(polku);
     m_yhteiset.asetukset.EdellinenKanta = polku;
     OtaKayttoon(polku);
@@ -143,8 +197,8 @@ Kantakomennot::Tarkistus Kantakomennot::TarkistaKanta(const QString& polku)
         const Hourglass tiimalasi;
         laji = TunnistaKanta(polku);
     } catch (const Error& virhe) {
-        if (virhe.number() == JetTools::NotInstalled)
-            throw; // the fault is not the file's
+        if (!OnTiedostonVika(virhe))
+            throw;
         return virhe.number() == Error::NotWritable ? Tarkistus::Kirjoitussuojattu : Tarkistus::EiKelpaa;
     }
     if (laji == KannanLaji::Vieras)

@@ -13,8 +13,9 @@ public:
     /// `ikkuna` owns the upgrade dialog.
     Kantakomennot(Yhteiset& yhteiset, QWidget* ikkuna);
 
-    /// Opens the logbook of the last run if it can, and says nothing if it cannot.
-    void AvaaEdellinenKanta();
+    /// Opens the logbook of the last run if it can. Says nothing of a file that is no logbook, and gives what
+    /// else kept it from opening, to be told once the main window is up.
+    QString AvaaEdellinenKanta();
 
     /// Asks for a file until one opens or the user gives up.
     void AvaaKanta();
@@ -41,6 +42,7 @@ private:
 
     QString ValitseKanta();
     QString ValitseUusiNimi();
+    /// Throws what kept the file from being read when that is not the file's fault.
     Tarkistus TarkistaKanta(const QString& polku);
     void Avaa(const QString& polku);
 

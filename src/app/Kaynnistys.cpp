@@ -34,13 +34,16 @@ void AlustaYhteiset(Yhteiset& yhteiset)
 
 void Kaynnista(Yhteiset& yhteiset, frmMain& ikkuna, std::chrono::milliseconds kuvanAika)
 {
+    QString este;
     {
         frmSplash kuva;
-        guarded(yhteiset.dialogit, [&] { ikkuna.Kanta().AvaaEdellinenKanta(); });
+        guarded(yhteiset.dialogit, [&] { este = ikkuna.Kanta().AvaaEdellinenKanta(); });
         kuva.Odota(kuvanAika);
     }
     ikkuna.show();
     repaintWindows();
+    if (!este.isEmpty())
+        yhteiset.dialogit.tell(este);
     if (yhteiset.KannanNimi.isEmpty())
         guarded(yhteiset.dialogit, [&] { ikkuna.Kanta().AvaaKanta(); });
 }

@@ -40,6 +40,29 @@ Message Luovutusviesti()
             .helpContext = VirheidenOhje};
 }
 
+/// Holds the work file for this compaction alone, and empties what an earlier one left in it. Every copy of
+/// the program that is started from one folder has the same work file, and the compaction of another copy
+/// that holds it throws Error(SQLITE_BUSY) after a moment.
+std::unique_ptr<DatabaseLock> VaraaTyotiedosto(const QString& polku)
+{
+    for (;;) {
+        // A lock lies on a file, so the file is made first; one that is there may be in another's use.
+        createFile(polku);
+        auto lukko = std::make_unique<DatabaseLock>(polku, DatabaseLock::Kind::Exclusive);
+        switch (lukko->state()) {
+        case DatabaseLock::State::Held:
+            emptyDatabaseFile(polku);
+            return lukko;
+        case DatabaseLock::State::Unlockable:
+            // Emptied, a file that another compaction still wrote would be spoilt; removed, it is only lost.
+            removeDatabaseFile(polku);
+            return lukko;
+        case DatabaseLock::State::NoFile: // the compaction that held it has just removed it
+            break;
+        }
+    }
+}
+
 } // namespace
 
 Tiivistys::Tiivistys(Yhteiset& yhteiset, Kantakomennot& kanta) : m_yhteiset(yhteiset), m_kanta(kanta) {}
@@ -93,11 +116,12 @@ void Tiivistys::TiivistaTiedosto(const QString& polku, int jarjestys)
     if (QFileInfo(valiaikainen) == QFileInfo(polku))
         throw Error(Error::NotWritable, "Tietokannalla on sama nimi kuin tiivistyksen työtiedostolla.");
 
-    removeDatabaseFile(valiaikainen);
-    const auto siivous = qScopeGuard([&] { removeDatabaseFile(valiaikainen); });
     // Another copy of the program that has the logbook open would go on writing into the file that the
     // compacted one replaces, and what it saved after the copy was made would be lost.
     const DatabaseLock yksin(polku, DatabaseLock::Kind::Exclusive);
+    const std::unique_ptr<DatabaseLock> tyotiedosto = VaraaTyotiedosto(valiaikainen);
+    // Removed while it is still held: once let go, it may be another compaction's.
+    const auto siivous = qScopeGuard([&] { removeDatabaseFile(valiaikainen); });
     Database(polku).compactInto(valiaikainen, jarjestys);
     copyDatabaseFile(valiaikainen, polku);
 }

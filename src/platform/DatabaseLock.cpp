@@ -97,8 +97,8 @@ std::optional<FileId> idOf(int file)
     return FileId(status.st_dev, status.st_ino);
 }
 
-/// The opened file, locked shared; -1 when it cannot be opened or locked.
-int openLocked(const QString& path, const QDeadlineTimer& deadline)
+/// The opened file, locked shared; -1 when it cannot be opened, and `unlockable` when it cannot be locked.
+int openLocked(const QString& path, const QDeadlineTimer& deadline, bool& unlockable)
 {
     const QByteArray name = QFile::encodeName(path);
     int file = ::open(name, O_RDWR | O_CLOEXEC);
@@ -112,6 +112,7 @@ int openLocked(const QString& path, const QDeadlineTimer& deadline)
     ::close(file);
     if (outcome == Outcome::Held)
         throw Error(SQLITE_BUSY);
+    unlockable = true;
     return -1;
 }
 
@@ -126,13 +127,18 @@ DatabaseLock::DatabaseLock(const QString& path, Kind kind) : m_kind(kind)
     const QDeadlineTimer deadline(WaitMs);
     for (;;) {
         const std::optional<FileId> id = idOf(path);
-        if (!id)
+        if (!id) {
+            m_state = State::NoFile;
             return;
+        }
         auto found = holdings().find(*id);
         if (found == holdings().end()) {
-            const int file = openLocked(path, deadline);
-            if (file < 0)
+            bool unlockable = false;
+            const int file = openLocked(path, deadline, unlockable);
+            if (file < 0) {
+                m_state = unlockable ? State::Unlockable : State::NoFile;
                 return;
+            }
             // A replacement that was under way has put another file at the path meanwhile.
             if (idOf(file) != id || idOf(path) != id) {
                 ::close(file);
@@ -158,7 +164,7 @@ DatabaseLock::DatabaseLock(const QString& path, Kind kind) : m_kind(kind)
             return;
         }
         ++(kind == Kind::Exclusive ? holding.exclusives : holding.sharers);
-        m_held = true;
+        m_state = State::Held;
         m_device = id->first;
         m_inode = id->second;
         return;
@@ -171,7 +177,7 @@ DatabaseLock::DatabaseLock(const QString& path, Kind kind) : m_kind(kind)
 DatabaseLock::~DatabaseLock()
 {
 #ifdef F_OFD_SETLK
-    if (!m_held)
+    if (m_state != State::Held)
         return;
     const std::scoped_lock guard(holdingsMutex());
     const auto found = holdings().find({dev_t(m_device), ino_t(m_inode)});

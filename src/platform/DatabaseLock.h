@@ -15,15 +15,24 @@ class DatabaseLock {
 public:
     enum class Kind { Shared, Exclusive };
 
+    /// Where no lock is taken, the file is used as it is.
+    enum class State {
+        Held,
+        Unlockable, ///< the file's system cannot lock, or this system has no such lock
+        NoFile,     ///< there was no file to lock, or it could not be opened
+    };
+
     /// Each waits a moment for a replacement under way, and then throws Error(SQLITE_BUSY), as an exclusive
     /// lock does at once when another program holds the file. A file that cannot be opened is not locked.
     DatabaseLock(const QString& path, Kind kind);
     ~DatabaseLock();
     Q_DISABLE_COPY_MOVE(DatabaseLock)
 
+    State state() const { return m_state; }
+
 private:
     Kind m_kind;
-    bool m_held = false;
+    State m_state = State::Unlockable;
     quint64 m_device = 0;
     quint64 m_inode = 0;
 };

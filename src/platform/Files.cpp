@@ -205,3 +205,18 @@ void removeDatabaseFile(const QString& path)
     removeJournalsOf(path);
     QFile::remove(path);
 }
+
+void createFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        throw cannotWrite(path, lacksRoom(file));
+}
+
+void emptyDatabaseFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.resize(0))
+        throw cannotWrite(path, false);
+    removeJournalsOf(path);
+}

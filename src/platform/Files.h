@@ -35,3 +35,10 @@ bool lacksRoom(const QFileDevice& file);
 
 /// Removes a closed database and its journal, if they are there.
 void removeDatabaseFile(const QString& path);
+
+/// Makes an empty file at `path` unless there is a file, which is left as it is. Throws Error::NotWritable.
+void createFile(const QString& path);
+
+/// Empties the closed database at `path` and removes its journal, so that SQLite takes it for a new database
+/// while the file itself stays. Throws Error::NotWritable.
+void emptyDatabaseFile(const QString& path);

@@ -3,6 +3,7 @@
 #include "core/Tuote.h"
 #include "platform/Busy.h"
 #include "platform/Controls.h"
+#include "platform/DatabaseLock.h"
 #include "platform/Twips.h"
 #include "upgrade/Paivitys.h"
 
@@ -123,6 +124,14 @@ void FrmPaivitys::cmdPaivitys_Click()
 {
     if (!TarkistaTiedostot())
         return;
+    // Another copy of the program that has the file open would go on writing into the one that the upgraded
+    // logbook replaces. Held to the end, so that none opens it meanwhile.
+    std::optional<DatabaseLock> yksin;
+    try {
+        yksin.emplace(m_polku, DatabaseLock::Kind::Exclusive);
+    } catch (const Error& virhe) {
+        return m_yhteiset.dialogit.tell("Virhe: " + virhe.text(", "));
+    }
     const Paivitys paivitys(m_polku, m_laji, m_yhteiset.Pohja(), m_yhteiset.tyohakemisto,
                             std::bind_front(&FrmPaivitys::NaytaTila, this));
     if (TeeVarakopio(paivitys))

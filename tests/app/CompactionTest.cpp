@@ -1,5 +1,6 @@
 #include "app/AppTest.h"
 #include "browser/frmTab.h"
+#include "platform/Files.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -141,7 +142,74 @@ private:
     int m_failure = 0;
 };
 
+/// Another copy of the program, in a child process, that compacts a logbook once it is told to go, as a
+/// repair does: without a question. It tells what it showed.
+class OtherCompaction {
+public:
+    OtherCompaction(Yhteiset& shared, FakeDialogs& dialogs, const QString& logbook)
+    {
+        int go[2];
+        int told[2];
+        if (::pipe(go) != 0 || ::pipe(told) != 0)
+            throw std::runtime_error("no pipe");
+        m_child = ::fork();
+        if (m_child == 0) {
+            ::close(go[1]);
+            ::close(told[0]);
+            char x = 0;
+            ::read(go[0], &x, 1);
+            dialogs.messages.clear();
+            shared.Tietokanta.open(logbook);
+            shared.KannanNimi = logbook;
+            Kantakomennot files(shared, nullptr);
+            Tiivistys compaction(shared, files);
+            compaction.TiivistaTietokanta(1);
+            shared.Tietokanta.close();
+            const QByteArray texts = dialogs.takeTexts().join('\0').toUtf8();
+            ::write(told[1], texts.constData(), texts.size());
+            ::_exit(0);
+        }
+        ::close(go[0]);
+        ::close(told[1]);
+        m_go = go[1];
+        m_told = told[0];
+    }
+
+    ~OtherCompaction()
+    {
+        if (m_child > 0)
+            ::kill(m_child, SIGKILL);
+        texts();
+    }
+
+    void go() { ::write(m_go, "x", 1); }
+
+    /// Once it has ended.
+    QStringList texts()
+    {
+        QByteArray texts;
+        char piece[4096];
+        for (ssize_t size = 0; (size = ::read(m_told, piece, sizeof piece)) > 0;)
+            texts.append(piece, size);
+        if (m_child > 0)
+            ::waitpid(m_child, nullptr, 0);
+        m_child = 0;
+        ::close(m_go);
+        ::close(m_told);
+        m_go = m_told = -1;
+        return texts.isEmpty() ? QStringList() : QString::fromUtf8(texts).split(QChar(0));
+    }
+
+private:
+    pid_t m_child = 0;
+    int m_go = -1;
+    int m_told = -1;
+};
+
 #endif
+
+constexpr const char* InUse = "Virhe: 5, Tietokanta on toisen ohjelman käytössä.\n"
+                              "Ongelmia tietokannan tiivistyksessä.";
 
 class CompactionTest : public AppTest {
 protected:
@@ -241,6 +309,68 @@ TEST_F(CompactionTest, IsRefusedWhileAnotherCopyHasTheLogbookOpenAndLosesNoTripO
     command("mnuTiivistaTietokanta");
     EXPECT_THAT(dialogs.takeTexts(), ElementsAre(HasText("Haluatko jatkaa?")));
     EXPECT_EQ(count("Reissut"), 1 + saved.size());
+}
+
+TEST_F(CompactionTest, TwoCopiesCompactingThroughOneWorkingFolderEachKeepTheirOwnRows)
+{
+    // The other copy's logbook takes a while, so that this copy's compaction comes in the middle of it.
+    const QString large = path("suuri.mdb");
+    copyDatabaseFile(shared.Pohja(), large);
+    {
+        Database other(large);
+        other.execute("PRAGMA synchronous = OFF");
+        other.transaction([&] {
+            other.execute("INSERT INTO Vesistot (Vesisto) VALUES ('Isojärvi')");
+            for (int day = 1; day <= 4; ++day) {
+                const QString date = QString("2001-07-0%1 ").arg(day);
+                other.execute("INSERT INTO Reissut (ReissunAlku, ReissunLoppu, VesistoID, SaatilaID) "
+                              "VALUES (?, ?, 1, 1)",
+                              {date + "10:00:00", date + "12:00:00"});
+                for (int picture = 0; picture < 6; ++picture)
+                    other.execute("INSERT INTO Kuvat VALUES (?, 'iso.bmp', '', zeroblob(4000000))", {day});
+            }
+        });
+    }
+    addTrip("01.06.2000 10:00", "01.06.2000 12:00");
+    const auto contents = [](const QString& file) {
+        const Database logbook(file, Database::Access::ReadOnly);
+        return rowsOf(logbook.query("SELECT * FROM Reissut")) +
+               rowsOf(logbook.query("SELECT Avain, length(Kuva) FROM Kuvat"));
+    };
+    const QStringList ownBefore = contents(logbook);
+    const QStringList largeBefore = contents(large);
+    const QByteArray largeFile = contentsOf(large);
+    db.close();
+
+    OtherCompaction other(shared, dialogs, large);
+    start();
+    const QByteArray ownFile = contentsOf(logbook);
+    const QString work = shared.tyohakemisto + "TTTemp.mdb";
+    other.go();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(work); }, 10'000));
+    dialogs.answers = {Answer::Yes};
+    command("mnuTiivistaTietokanta");
+    QStringList own = dialogs.takeTexts();
+    const QStringList others = other.texts();
+
+    // Whichever comes second may be refused, once the other has held the work file for a moment.
+    ASSERT_FALSE(own.isEmpty());
+    EXPECT_THAT(own.takeFirst(), HasText("Haluatko jatkaa?"));
+    EXPECT_THAT(own, testing::AnyOf(IsEmpty(), ElementsAre(InUse)));
+    EXPECT_THAT(others, testing::AnyOf(IsEmpty(), ElementsAre(InUse)));
+    EXPECT_TRUE(own.isEmpty() || others.isEmpty()) << "one of them went through";
+    if (!own.isEmpty()) {
+        EXPECT_EQ(contentsOf(logbook), ownFile);
+    }
+    if (!others.isEmpty()) {
+        EXPECT_EQ(contentsOf(large), largeFile);
+    }
+
+    expectOpen(logbook);
+    db.close();
+    EXPECT_EQ(contents(logbook), ownBefore);
+    EXPECT_EQ(contents(large), largeBefore);
+    EXPECT_FALSE(QFile::exists(work));
 }
 
 TEST_F(CompactionTest, ACopyThatWasKilledStopsNeitherOpeningNorCompacting)

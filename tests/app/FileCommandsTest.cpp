@@ -1,6 +1,7 @@
 #include "app/AppTest.h"
 #include "app/Kaynnistys.h"
 #include "platform/Files.h"
+#include "support/AnotherCopy.h"
 
 #include <QDir>
 
@@ -12,6 +13,7 @@ namespace {
 constexpr const char* Invalid = "Valittu tietokanta ei ole kelvollinen Tarvelo-\n"
                                 "ohjelman tietokantatiedosto. Valitse joku toinen tiedosto.";
 constexpr const char* ReadOnly = "Tietokantaa ei voida muokata.";
+constexpr const char* InUse = "Virhe: 5, Tietokanta on toisen ohjelman käytössä.";
 
 class FileCommandsTest : public AppTest {
 protected:
@@ -213,5 +215,67 @@ TEST_F(FileCommandsTest, AStartWithoutAUsableLogbookAsksForOneInSilence)
     expectOpen(logbook);
     EXPECT_THAT(dialogs.fileRequests, IsEmpty());
 }
+
+#ifdef Q_OS_LINUX
+
+TEST_F(FileCommandsTest, ALogbookThatAnotherCopyIsReplacingIsToldAsInUseAndNeverAsInvalid)
+{
+    db.close();
+    const QByteArray before = contentsOf(logbook);
+    {
+        const AnotherCopy compacting(logbook, DatabaseLock::Kind::Exclusive);
+        shared.KannanNimi.clear();
+        settings.EdellinenKanta = logbook;
+        dialogs.files = {logbook};
+        window.emplace(shared);
+        Kaynnista(shared, *window, std::chrono::milliseconds(0));
+
+        EXPECT_THAT(dialogs.takeTexts(), ElementsAre(InUse, InUse))
+            << "at the start and from the open dialog";
+        EXPECT_EQ(dialogs.fileRequests.size(), 2) << "the open dialog comes back";
+        dialogs.fileRequests.clear();
+        expectNoLogbook();
+        EXPECT_EQ(settings.EdellinenKanta, logbook);
+    }
+    EXPECT_EQ(contentsOf(logbook), before);
+
+    dialogs.files = {logbook};
+    command("mnuFileOpen");
+    expectOpen(logbook);
+    EXPECT_THAT(dialogs.takeTexts(), IsEmpty());
+}
+
+TEST_F(FileCommandsTest, ANewLogbookReplacesNoFileThatAnotherCopyHasOpen)
+{
+    addTrip("01.06.2000 10:00", "01.06.2000 12:00");
+    const QString existing = makeLogbook("Kirja.mdb");
+    const QByteArray before = contentsOf(existing);
+    db.close();
+    {
+        const AnotherCopy showing(existing, DatabaseLock::Kind::Shared);
+        start();
+        const Asetukset settingsBefore = settings;
+        dialogs.files = {existing};
+        dialogs.answers = {Answer::Yes};
+        command("mnuFileNew");
+
+        EXPECT_THAT(dialogs.takeTexts(), ElementsAre(HasText("on jo olemassa"), InUse));
+        EXPECT_EQ(contentsOf(existing), before);
+        expectOpen(logbook);
+        EXPECT_EQ(count("Reissut"), 1);
+        EXPECT_EQ(settings.EdellinenKanta, settingsBefore.EdellinenKanta);
+        EXPECT_EQ(settings.ViimeisinHakemisto, settingsBefore.ViimeisinHakemisto);
+    }
+
+    // The program's own connection does not stand in the way.
+    dialogs.files = {logbook};
+    dialogs.answers = {Answer::Yes};
+    command("mnuFileNew");
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre(HasText("on jo olemassa")));
+    expectOpen(logbook);
+    EXPECT_EQ(count("Reissut"), 0);
+}
+
+#endif
 
 } // namespace

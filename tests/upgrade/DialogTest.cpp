@@ -1,3 +1,4 @@
+#include "support/AnotherCopy.h"
 #include "support/Widgets.h"
 #include "upgrade/FrmPaivitys.h"
 #include "upgrade/UpgradeTest.h"
@@ -86,6 +87,26 @@ TEST_F(UpgradeDialogTest, ARefusalChangesNothingAndLetsTheUserTryAgain)
     EXPECT_THAT(filesBeside(), ElementsAre("loki.mdb", "loki.old"));
     EXPECT_EQ(TunnistaKanta(file), KannanLaji::Vanha);
 }
+
+#ifdef Q_OS_LINUX
+
+TEST_F(UpgradeDialogTest, IsRefusedWhileAnotherCopyHasTheFileOpen)
+{
+    const QByteArray before = contentsOf(file);
+    {
+        const AnotherCopy other(file, DatabaseLock::Kind::Shared);
+        click(start);
+        EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Virhe: 5, Tietokanta on toisen ohjelman käytössä."));
+        EXPECT_EQ(state(), "Kopioidaan tiedostoja...|Päivitä tietokanta|Poistu");
+        EXPECT_EQ(contentsOf(file), before);
+        EXPECT_THAT(filesBeside(), ElementsAre("loki.mdb"));
+    }
+    click(start);
+    EXPECT_EQ(state(), "Päivitys suoritettu onnistuneesti.|Jatka");
+    EXPECT_TRUE(dialog.OnnistuikoPaivitys());
+}
+
+#endif
 
 TEST_F(UpgradeDialogTest, OnlyTheOldTablesAreSaidToLackFields)
 {
