@@ -1,15 +1,14 @@
 #include "app/AppTest.h"
 #include "browser/frmTab.h"
 #include "platform/Files.h"
+#include "support/ChildProcess.h"
 
 #include <QDir>
 #include <QSignalSpy>
 #include <sqlite3.h>
 
 #ifdef Q_OS_LINUX
-#include <csignal>
 #include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -26,29 +25,8 @@ class OtherCopy {
 public:
     /// `trip` is the values of ReissunAlku, ReissunLoppu, VesistoID and SaatilaID.
     OtherCopy(const QString& logbook, const Values& trip)
+        : m_child([&](int reports, int stop) { return saveTrips(logbook, trip, reports, stop); })
     {
-        int reports[2];
-        int stop[2];
-        if (::pipe(reports) != 0 || ::pipe(stop) != 0)
-            throw std::runtime_error("no pipe");
-        m_child = ::fork();
-        if (m_child == 0) {
-            ::close(reports[0]);
-            ::close(stop[1]);
-            ::_exit(saveTrips(logbook, trip, reports[1], stop[0]));
-        }
-        ::close(reports[1]);
-        ::close(stop[0]);
-        m_reports = reports[0];
-        m_stop = stop[1];
-    }
-
-    ~OtherCopy()
-    {
-        if (m_child > 0)
-            kill();
-        ::close(m_reports);
-        ::close(m_stop);
     }
 
     /// Waits until it has said that it saved `count` trips in all. False if it stopped first.
@@ -64,16 +42,15 @@ public:
     /// Lets it end after the trip that it is saving. True if it had no failure.
     bool stop()
     {
-        ::write(m_stop, "x", 1);
+        ::write(m_child.writes(), "x", 1);
         while (readReport(10'000)) {
         }
-        return end() && m_failure == 0;
+        return m_child.wait() && m_failure == 0;
     }
 
     void kill()
     {
-        ::kill(m_child, SIGKILL);
-        end();
+        m_child.kill();
         while (readReport(0)) {
         }
     }
@@ -116,9 +93,10 @@ private:
     /// False when there is no report within the time, or no more.
     bool readReport(int timeoutMs)
     {
-        pollfd reports{.fd = m_reports, .events = POLLIN, .revents = 0};
+        pollfd reports{.fd = m_child.reads(), .events = POLLIN, .revents = 0};
         int report = 0;
-        if (::poll(&reports, 1, timeoutMs) <= 0 || ::read(m_reports, &report, sizeof report) != sizeof report)
+        if (::poll(&reports, 1, timeoutMs) <= 0 ||
+            ::read(m_child.reads(), &report, sizeof report) != sizeof report)
             return false;
         if (report > 0)
             m_saved << report;
@@ -127,17 +105,7 @@ private:
         return true;
     }
 
-    bool end()
-    {
-        int status = 0;
-        ::waitpid(m_child, &status, 0);
-        m_child = 0;
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-
-    pid_t m_child = 0;
-    int m_reports = -1;
-    int m_stop = -1;
+    ChildProcess m_child;
     QList<int> m_saved;
     int m_failure = 0;
 };
@@ -147,63 +115,38 @@ private:
 class OtherCompaction {
 public:
     OtherCompaction(Yhteiset& shared, FakeDialogs& dialogs, const QString& logbook)
+        : m_child([&](int told, int go) {
+              char x = 0;
+              ::read(go, &x, 1);
+              dialogs.messages.clear();
+              shared.Tietokanta.open(logbook);
+              shared.KannanNimi = logbook;
+              Kantakomennot files(shared, nullptr);
+              Tiivistys compaction(shared, files);
+              compaction.TiivistaTietokanta(1);
+              shared.Tietokanta.close();
+              const QByteArray texts = dialogs.takeTexts().join('\0').toUtf8();
+              ::write(told, texts.constData(), texts.size());
+              return 0;
+          })
     {
-        int go[2];
-        int told[2];
-        if (::pipe(go) != 0 || ::pipe(told) != 0)
-            throw std::runtime_error("no pipe");
-        m_child = ::fork();
-        if (m_child == 0) {
-            ::close(go[1]);
-            ::close(told[0]);
-            char x = 0;
-            ::read(go[0], &x, 1);
-            dialogs.messages.clear();
-            shared.Tietokanta.open(logbook);
-            shared.KannanNimi = logbook;
-            Kantakomennot files(shared, nullptr);
-            Tiivistys compaction(shared, files);
-            compaction.TiivistaTietokanta(1);
-            shared.Tietokanta.close();
-            const QByteArray texts = dialogs.takeTexts().join('\0').toUtf8();
-            ::write(told[1], texts.constData(), texts.size());
-            ::_exit(0);
-        }
-        ::close(go[0]);
-        ::close(told[1]);
-        m_go = go[1];
-        m_told = told[0];
     }
 
-    ~OtherCompaction()
-    {
-        if (m_child > 0)
-            ::kill(m_child, SIGKILL);
-        texts();
-    }
-
-    void go() { ::write(m_go, "x", 1); }
+    void go() { ::write(m_child.writes(), "x", 1); }
 
     /// Once it has ended.
     QStringList texts()
     {
         QByteArray texts;
         char piece[4096];
-        for (ssize_t size = 0; (size = ::read(m_told, piece, sizeof piece)) > 0;)
+        for (ssize_t size = 0; (size = ::read(m_child.reads(), piece, sizeof piece)) > 0;)
             texts.append(piece, size);
-        if (m_child > 0)
-            ::waitpid(m_child, nullptr, 0);
-        m_child = 0;
-        ::close(m_go);
-        ::close(m_told);
-        m_go = m_told = -1;
+        m_child.wait();
         return texts.isEmpty() ? QStringList() : QString::fromUtf8(texts).split(QChar(0));
     }
 
 private:
-    pid_t m_child = 0;
-    int m_go = -1;
-    int m_told = -1;
+    ChildProcess m_child;
 };
 
 #endif

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "platform/DatabaseLock.h"
+#include "support/ChildProcess.h"
 
 #ifdef Q_OS_LINUX
 
-#include <sys/types.h>
+#include <optional>
 
 /// Another copy of the program, in a child process, that holds a file as its connection to a logbook does, or
 /// as its replacement of the file does, until it is destroyed. The child shares whatever the test holds when
@@ -16,10 +17,7 @@ public:
     Q_DISABLE_COPY_MOVE(AnotherCopy)
 
 private:
-    void end();
-
-    pid_t m_child = 0;
-    int m_stop = -1;
+    std::optional<ChildProcess> m_child;
 };
 
 #endif
