@@ -4,6 +4,7 @@
 
 #include "platform/Result.h"
 
+#include <QSize>
 #include <gmock/gmock.h>
 #include <ostream>
 
@@ -15,6 +16,11 @@ inline std::ostream& operator<<(std::ostream& out, const QString& text)
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text << '"';
+}
+
+inline void PrintTo(const QSize& size, std::ostream* out)
+{
+    *out << size.width() << 'x' << size.height();
 }
 
 inline void PrintTo(const Value& value, std::ostream* out)
