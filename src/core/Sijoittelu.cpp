@@ -84,10 +84,13 @@ QRect Kehyksineen(const QWidget& ikkuna, const QMargins& reunat)
     return {ikkuna.pos(), ikkuna.size().grownBy(reunat)};
 }
 
+void AsetaKehys(QWidget& ikkuna, const QRect& kehys, const QMargins& reunat);
+
 /// Keeps the place of the window's frame in its normal state, which the window has also while it is maximised
 /// or minimised: Qt knows only the inside of the normal state, and the frame of a maximised window differs. A
-/// window shown maximised from the start keeps the place that it was given. Once it is restored, it is kept
-/// on the screen, which it may not fit for a frame that was not known when it was placed.
+/// window shown maximised from the start keeps the place that it was given, and goes there when it is first
+/// restored. Once it is restored, it is kept on the screen, which it may not fit for a frame that was not
+/// known when it was placed.
 class Normaalipaikka : public QObject {
 public:
     Normaalipaikka(QWidget& ikkuna, const QRect& kehys, const QMargins& reunat)
@@ -170,9 +173,19 @@ private:
     {
         if (!Normaali())
             return;
-        m_kulma = Kulma();
-        m_koko = m_ikkuna.size();
-        if (std::exchange(m_palautettu, false))
+        const bool palautettu = std::exchange(m_palautettu, false);
+        if (palautettu && !m_normaaliNahty) {
+            // The window was shown maximised, so the window manager has never had it in its normal frame, and
+            // placed that by the frame of the maximised window, which may lack the side edges. The frame goes
+            // where it was put.
+            const QMargins reunat = Reunat(m_ikkuna);
+            AsetaKehys(m_ikkuna, {m_kulma, m_koko.grownBy(reunat)}, reunat);
+        } else {
+            m_kulma = Kulma();
+            m_koko = m_ikkuna.size();
+        }
+        m_normaaliNahty = true;
+        if (palautettu)
             PidaRuudulla(m_ikkuna);
     }
 
@@ -181,6 +194,7 @@ private:
     QSize m_koko;
     QTimer m_ajastin;
     bool m_palautettu = false;
+    bool m_normaaliNahty = false; ///< whether the window has stood in its normal state since it was placed
 };
 
 /// Puts the window's frame at `kehys`, which holds the frame `reunat` around the window's inside. Until the
