@@ -174,11 +174,14 @@ private:
         if (!Normaali())
             return;
         const bool palautettu = std::exchange(m_palautettu, false);
-        if (palautettu && !m_normaaliNahty) {
+        const QMargins reunat = Reunat(m_ikkuna);
+        const QPoint ero = m_ikkuna.frameGeometry().topLeft() - m_kulma;
+        if (palautettu && !m_normaaliNahty && std::abs(ero.x()) <= std::max(reunat.left(), reunat.right()) &&
+            std::abs(ero.y()) <= reunat.top()) {
             // The window was shown maximised, so the window manager has never had it in its normal frame, and
-            // placed that by the frame of the maximised window, which may lack the side edges. The frame goes
-            // where it was put.
-            const QMargins reunat = Reunat(m_ikkuna);
+            // may have placed that by the frame of the maximised window, which can lack the side edges. A
+            // frame that is off by no more than its edges goes where it was put; one further off, as where
+            // the user drags the window out of its maximised state, stays there.
             AsetaKehys(m_ikkuna, {m_kulma, m_koko.grownBy(reunat)}, reunat);
         } else {
             m_kulma = Kulma();

@@ -125,7 +125,8 @@ TEST_F(SettingsTest, AWindowComesBackToTheSameFrameAtEveryStart)
 
 // A window shown maximised has never stood in its normal frame, and a window manager may work out where that
 // goes from the maximised frame, which can lack the side edges: it restores the frame a few pixels up and to
-// the left of where it was put. The window still comes back to its own place, start after start.
+// the left of where it was put. The window still comes back to its own place, start after start; but not
+// from where the user drags it out of its maximised state.
 TEST_F(SettingsTest, AWindowShownMaximisedIsRestoredToItsOwnPlaceWhereverTheWindowManagerPutsIt)
 {
     registry.KirjoitaRekisteriArvo("frmMain", "XPos", QString::number(toTwips(100)));
@@ -141,7 +142,8 @@ TEST_F(SettingsTest, AWindowShownMaximisedIsRestoredToItsOwnPlaceWhereverTheWind
         const QSize size = window.normalGeometry().size();
         window.showNormal();
         EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == size; })) << round;
-        window.move(window.pos() - QPoint(5, 5)); // as the window manager restores it
+        const int edge = window.geometry().left() - window.frameGeometry().left();
+        window.move(window.pos() - QPoint(edge, edge)); // as the window manager restores it
         EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == QPoint(100, 80); }))
             << round << ": " << window.frameGeometry().x() << "," << window.frameGeometry().y();
         window.showMaximized();
@@ -150,6 +152,18 @@ TEST_F(SettingsTest, AWindowShownMaximisedIsRestoredToItsOwnPlaceWhereverTheWind
     }
     EXPECT_EQ(registry.LueRekisteriArvo("frmMain", "XPos").toInt(), toTwips(100));
     EXPECT_EQ(registry.LueRekisteriArvo("frmMain", "YPos").toInt(), toTwips(80));
+
+    QWidget window;
+    window.setObjectName("frmMain");
+    PalautaIkkunanPaikka(registry, window, Paikka::SijaintiJaKoko);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QSize size = window.normalGeometry().size();
+    window.showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == size; }));
+    window.move(220, 170); // as the user drags it out of its maximised state
+    QTest::qWait(1000);    // far longer than a window takes to settle
+    EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(220, 170));
 }
 
 // A window with no stored place, and one that places itself in the middle of the screen, centre their frames,
