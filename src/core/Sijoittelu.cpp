@@ -108,7 +108,7 @@ public:
     QRect Paikka() const
     {
         if (Normaali())
-            return {Kulma(), m_ikkuna.size()};
+            return {Kulma(), Koko()};
         return {m_kulma, m_koko};
     }
 
@@ -162,11 +162,35 @@ private:
     QPoint Kulma() const
     {
         const QPoint kulma = m_ikkuna.frameGeometry().topLeft();
+        return PikselinPaassa(kulma - m_kulma) ? m_kulma : kulma;
+    }
+
+    /// The size of the inside as it stands, which at a scale of a fraction reads back a pixel off in the same
+    /// way: a window manager that sizes in steps of the screen's pixels gives 846 of Qt's as 1269 or 1271.
+    QSize Koko() const
+    {
+        const QSize koko = m_ikkuna.size();
+        const QSize ero = koko - m_koko;
+        return PikselinPaassa({ero.width(), ero.height()}) ? m_koko : koko;
+    }
+
+    bool PikselinPaassa(const QPoint& ero) const
+    {
         const qreal suhde = m_ikkuna.devicePixelRatio();
-        const QPoint ero = kulma - m_kulma;
-        if (suhde != std::floor(suhde) && std::abs(ero.x()) <= 1 && std::abs(ero.y()) <= 1)
-            return m_kulma;
-        return kulma;
+        return suhde != std::floor(suhde) && std::abs(ero.x()) <= 1 && std::abs(ero.y()) <= 1;
+    }
+
+    /// Whether the window manager has restored a window that was shown maximised to a normal place of its own
+    /// choosing, as where the user drags the window out of its maximised state: at the normal size, and
+    /// further off than by its frame's edges. A window manager that has not known the normal frame restores
+    /// the window to the frame of the maximised one, or works it out from that frame, which can lack the side
+    /// edges.
+    bool OmaPaikka() const
+    {
+        const QMargins reunat = Reunat(m_ikkuna);
+        const QPoint ero = m_ikkuna.frameGeometry().topLeft() - m_kulma;
+        return Koko() == m_koko && (std::abs(ero.x()) > std::max(reunat.left(), reunat.right()) ||
+                                    std::abs(ero.y()) > reunat.top());
     }
 
     void Vakiintui()
@@ -174,18 +198,13 @@ private:
         if (!Normaali())
             return;
         const bool palautettu = std::exchange(m_palautettu, false);
-        const QMargins reunat = Reunat(m_ikkuna);
-        const QPoint ero = m_ikkuna.frameGeometry().topLeft() - m_kulma;
-        if (palautettu && !m_normaaliNahty && std::abs(ero.x()) <= std::max(reunat.left(), reunat.right()) &&
-            std::abs(ero.y()) <= reunat.top()) {
-            // The window was shown maximised, so the window manager has never had it in its normal frame, and
-            // may have placed that by the frame of the maximised window, which can lack the side edges. A
-            // frame that is off by no more than its edges goes where it was put; one further off, as where
-            // the user drags the window out of its maximised state, stays there.
+        if (palautettu && !m_normaaliNahty && !OmaPaikka()) {
+            // The window was shown maximised, so the window manager has never had it in its normal frame.
+            const QMargins reunat = Reunat(m_ikkuna);
             AsetaKehys(m_ikkuna, {m_kulma, m_koko.grownBy(reunat)}, reunat);
         } else {
             m_kulma = Kulma();
-            m_koko = m_ikkuna.size();
+            m_koko = Koko();
         }
         m_normaaliNahty = true;
         if (palautettu)
