@@ -166,7 +166,7 @@ private:
     }
 
     /// The size of the inside as it stands, which at a scale of a fraction reads back a pixel off in the same
-    /// way: a window manager that sizes in steps of the screen's pixels gives 846 of Qt's as 1269 or 1271.
+    /// way, as where the window manager sizes the window in steps of two of the screen's pixels.
     QSize Koko() const
     {
         const QSize koko = m_ikkuna.size();
