@@ -165,13 +165,14 @@ private:
         return PikselinPaassa(kulma - m_kulma) ? m_kulma : kulma;
     }
 
-    /// The size of the inside as it stands, which at a scale of a fraction reads back a pixel off in the same
-    /// way, as where the window manager sizes the window in steps of two of the screen's pixels.
+    /// The size of the inside as it stands. One that the program has set reads back a pixel off at a scale of
+    /// a fraction in the same way, as where the window manager sizes the window in steps of two of the
+    /// screen's pixels, and is then the size kept.
     QSize Koko() const
     {
         const QSize koko = m_ikkuna.size();
         const QSize ero = koko - m_koko;
-        return PikselinPaassa({ero.width(), ero.height()}) ? m_koko : koko;
+        return m_asetettu && PikselinPaassa({ero.width(), ero.height()}) ? m_koko : koko;
     }
 
     bool PikselinPaassa(const QPoint& ero) const
@@ -202,9 +203,11 @@ private:
             // The window was shown maximised, so the window manager has never had it in its normal frame.
             const QMargins reunat = Reunat(m_ikkuna);
             AsetaKehys(m_ikkuna, {m_kulma, m_koko.grownBy(reunat)}, reunat);
+            m_asetettu = true;
         } else {
             m_kulma = Kulma();
             m_koko = Koko();
+            m_asetettu = false;
         }
         m_normaaliNahty = true;
         if (palautettu)
@@ -217,6 +220,7 @@ private:
     QTimer m_ajastin;
     bool m_palautettu = false;
     bool m_normaaliNahty = false; ///< whether the window has stood in its normal state since it was placed
+    bool m_asetettu = false;      ///< whether the size kept is the one that the program last set
 };
 
 /// Puts the window's frame at `kehys`, which holds the frame `reunat` around the window's inside. Until the
