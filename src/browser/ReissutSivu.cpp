@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr int MatalanReissut = 1080; ///< twips: the trips' height in a low tab
+
 QString Poistokysymys(const Row& reissu, int tapahtumia)
 {
     QString kysymys = "Haluatko poistaa reissun " + reissu["Vesisto"].toText() + ", " +
@@ -37,6 +39,7 @@ ReissutSivu::ReissutSivu(Yhteiset& yhteiset, QWidget* parent)
     ylaosa->addLayout(TeeVuosilista());
     ylaosa->addWidget(m_luettelo, 1);
     asettelu->addWidget(m_tapahtumat, 1);
+    AsetaReissujenKorkeus(toPixels(MatalanReissut));
 
     new Ponnahdusvalikko(yhteiset, *m_luettelo, "Reissu", {"Lisää uusi reissu", [this] { LisaaReissu(); }},
                          {"Muokkaa reissua", [this] { MuokkaaReissua(); }},
@@ -133,10 +136,24 @@ void ReissutSivu::PoistaReissu()
 void ReissutSivu::resizeEvent(QResizeEvent* tapahtuma)
 {
     const int valilehdet = toTwips(height()) + 200; // the tab strip, headers and all
-    const int reissut = toPixels(valilehdet > 5230 ? valilehdet / 2 - 1540 : 1080);
-    m_luettelo->setFixedHeight(reissut);
-    m_vuosilista->setFixedHeight(reissut - m_luettelo->horizontalHeader()->height());
+    AsetaReissujenKorkeus(toPixels(valilehdet > 5230 ? valilehdet / 2 - 1540 : MatalanReissut));
     Luettelosivu::resizeEvent(tapahtuma);
+}
+
+/// The trips grow with the tab only out of the room that a high tab has to spare, so the tab needs no more
+/// room than a low one. Its least size is then one and the same at any height, and a window that has been
+/// high, as a maximised one is, asks for no more once it is lower.
+QSize ReissutSivu::minimumSizeHint() const
+{
+    QSize koko = Luettelosivu::minimumSizeHint();
+    koko.rheight() -= m_luettelo->minimumHeight() - toPixels(MatalanReissut);
+    return koko;
+}
+
+void ReissutSivu::AsetaReissujenKorkeus(int korkeus)
+{
+    m_luettelo->setFixedHeight(korkeus);
+    m_vuosilista->setFixedHeight(korkeus - m_luettelo->horizontalHeader()->height());
 }
 
 Result ReissutSivu::HaeRivit()

@@ -23,6 +23,7 @@ public:
 
     void Avaa() override;
     std::optional<Raportti> TeeRaportti() override;
+    QSize minimumSizeHint() const override;
 
     void LisaaReissu();
     void MuokkaaReissua();
@@ -44,6 +45,7 @@ private:
     Result HaeRivit() override;
     void IlmoitaLukuvirhe(const Error& virhe) override;
     QLayout* TeeVuosilista();
+    void AsetaReissujenKorkeus(int korkeus);
 
     /// Fills the year list and chooses `valittavat`, or without them the newest year.
     void TaytaVuodet(const QList<int>& valittavat = {});

@@ -84,10 +84,13 @@ QRect Kehyksineen(const QWidget& ikkuna, const QMargins& reunat)
     return {ikkuna.pos(), ikkuna.size().grownBy(reunat)};
 }
 
+void AsetaKehys(QWidget& ikkuna, const QRect& kehys, const QMargins& reunat);
+
 /// Keeps the place of the window's frame in its normal state, which the window has also while it is maximised
 /// or minimised: Qt knows only the inside of the normal state, and the frame of a maximised window differs. A
-/// window shown maximised from the start keeps the place that it was given. Once it is restored, it is kept
-/// on the screen, which it may not fit for a frame that was not known when it was placed.
+/// window shown maximised from the start keeps the place that it was given, and goes there when it is first
+/// restored. Once it is restored, it is kept on the screen, which it may not fit for a frame that was not
+/// known when it was placed.
 class Normaalipaikka : public QObject {
 public:
     Normaalipaikka(QWidget& ikkuna, const QRect& kehys, const QMargins& reunat)
@@ -105,7 +108,7 @@ public:
     QRect Paikka() const
     {
         if (Normaali())
-            return {Kulma(), m_ikkuna.size()};
+            return {Kulma(), Koko()};
         return {m_kulma, m_koko};
     }
 
@@ -159,20 +162,55 @@ private:
     QPoint Kulma() const
     {
         const QPoint kulma = m_ikkuna.frameGeometry().topLeft();
+        return PikselinPaassa(kulma - m_kulma) ? m_kulma : kulma;
+    }
+
+    /// The size of the inside as it stands. One that the program has set reads back a pixel off at a scale of
+    /// a fraction in the same way, as where the window manager sizes the window in steps of two of the
+    /// screen's pixels, and is then the size kept.
+    QSize Koko() const
+    {
+        const QSize koko = m_ikkuna.size();
+        const QSize ero = koko - m_koko;
+        return m_asetettu && PikselinPaassa({ero.width(), ero.height()}) ? m_koko : koko;
+    }
+
+    bool PikselinPaassa(const QPoint& ero) const
+    {
         const qreal suhde = m_ikkuna.devicePixelRatio();
-        const QPoint ero = kulma - m_kulma;
-        if (suhde != std::floor(suhde) && std::abs(ero.x()) <= 1 && std::abs(ero.y()) <= 1)
-            return m_kulma;
-        return kulma;
+        return suhde != std::floor(suhde) && std::abs(ero.x()) <= 1 && std::abs(ero.y()) <= 1;
+    }
+
+    /// Whether the window manager has restored a window that was shown maximised to a normal place of its own
+    /// choosing, as where the user drags the window out of its maximised state: at the normal size, and
+    /// further off than by its frame's edges. A window manager that has not known the normal frame restores
+    /// the window to the frame of the maximised one, or works it out from that frame, which can lack the side
+    /// edges.
+    bool OmaPaikka() const
+    {
+        const QMargins reunat = Reunat(m_ikkuna);
+        const QPoint ero = m_ikkuna.frameGeometry().topLeft() - m_kulma;
+        return Koko() == m_koko && (std::abs(ero.x()) > std::max(reunat.left(), reunat.right()) ||
+                                    std::abs(ero.y()) > reunat.top());
     }
 
     void Vakiintui()
     {
         if (!Normaali())
             return;
-        m_kulma = Kulma();
-        m_koko = m_ikkuna.size();
-        if (std::exchange(m_palautettu, false))
+        const bool palautettu = std::exchange(m_palautettu, false);
+        if (palautettu && !m_normaaliNahty && !OmaPaikka()) {
+            // The window was shown maximised, so the window manager has never had it in its normal frame.
+            const QMargins reunat = Reunat(m_ikkuna);
+            AsetaKehys(m_ikkuna, {m_kulma, m_koko.grownBy(reunat)}, reunat);
+            m_asetettu = true;
+        } else {
+            m_kulma = Kulma();
+            m_koko = Koko();
+            m_asetettu = false;
+        }
+        m_normaaliNahty = true;
+        if (palautettu)
             PidaRuudulla(m_ikkuna);
     }
 
@@ -181,6 +219,8 @@ private:
     QSize m_koko;
     QTimer m_ajastin;
     bool m_palautettu = false;
+    bool m_normaaliNahty = false; ///< whether the window has stood in its normal state since it was placed
+    bool m_asetettu = false;      ///< whether the size kept is the one that the program last set
 };
 
 /// Puts the window's frame at `kehys`, which holds the frame `reunat` around the window's inside. Until the

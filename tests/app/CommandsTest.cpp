@@ -273,6 +273,39 @@ TEST_F(CommandsTest, TheMainWindowFitsASmallScreenAtOneAndAHalfTimesTheSize)
         << byScale.width() << "x" << byScale.height();
 }
 
+// What the window manager is asked for as the least size stays the same from the start on, however high the
+// window is meanwhile; else a window left at its least size comes back from maximised higher than it was.
+TEST_F(CommandsTest, TheMainWindowLeftAsSmallAsItGoesComesBackSoAlsoFromMaximised)
+{
+    start();
+    const QSize least = window->minimumSize();
+    window->resize(least.width(), least.height() - 50); // as far as the user can shrink it
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == least; }));
+    window->close();
+
+    const auto expectLeast = [&](const char* when) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == least; }))
+            << when << ": " << window->width() << "x" << window->height() << " for " << least.width() << "x"
+            << least.height();
+        EXPECT_EQ(window->minimumSize(), least) << when;
+    };
+    for (const int round : {1, 2}) {
+        start();
+        expectLeast("started");
+        window->showMaximized();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->height() > least.height() + 100; })) << round;
+        EXPECT_EQ(window->minimumSize(), least) << round;
+        window->close();
+
+        start();
+        EXPECT_TRUE(window->isMaximized()) << round;
+        EXPECT_EQ(window->minimumSize(), least) << round;
+        window->showNormal();
+        expectLeast("restored");
+        window->close();
+    }
+}
+
 TEST_F(CommandsTest, QuittingSavesTheSettingsAndThePlacement)
 {
     start();

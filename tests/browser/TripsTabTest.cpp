@@ -352,15 +352,21 @@ TEST_F(TripsTabTest, AddsAndEditsCatchesOfTheSelectedTripWithoutReadingTheTrips)
 
 } // namespace
 
+// The browser's least size is what a window asks the window manager for, so it must not grow with a high tab:
+// a window restored from maximised would come back higher than it was left.
 TEST_F(TripsTabTest, ALowTabGivesTheTripsAFixedHeightAndAHighOneHalfOfItLessTheCatches)
 {
     open();
     QWidget& tab = *trips().parentWidget();
+    const QSize least = browser->minimumSizeHint();
     // The tab strip is 200 twips higher than its page.
-    for (const auto& [strip, tripsHeight] : {std::pair(5000, 1080), {5230, 1080}, {9000, 2960}}) {
+    for (const auto& [strip, tripsHeight] :
+         {std::pair(5000, 1080), {5230, 1080}, {9000, 2960}, {5000, 1080}}) {
         browser->resize(browser->width(), browser->height() - tab.height() + toPixels(strip - 200));
         QApplication::processEvents();
         EXPECT_NEAR(trips().height(), toPixels(tripsHeight), 1) << strip;
         EXPECT_EQ(yearList().geometry().bottom(), trips().geometry().bottom()) << strip;
+        EXPECT_EQ(browser->minimumSizeHint(), least) << strip;
+        EXPECT_LE(browser->minimumSizeHint().height(), browser->height()) << strip;
     }
 }

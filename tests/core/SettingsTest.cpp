@@ -123,6 +123,49 @@ TEST_F(SettingsTest, AWindowComesBackToTheSameFrameAtEveryStart)
         EXPECT_EQ(start(maximise), first) << maximise;
 }
 
+// A window shown maximised has never stood in its normal frame, and a window manager may work out where that
+// goes from the maximised frame, which can lack the side edges: it restores the frame a few pixels up and to
+// the left of where it was put. The window still comes back to its own place, start after start; but not
+// from where the user drags it out of its maximised state.
+TEST_F(SettingsTest, AWindowShownMaximisedIsRestoredToItsOwnPlaceWhereverTheWindowManagerPutsIt)
+{
+    registry.KirjoitaRekisteriArvo("frmMain", "XPos", QString::number(toTwips(100)));
+    registry.KirjoitaRekisteriArvo("frmMain", "YPos", QString::number(toTwips(80)));
+    registry.KirjoitaRekisteriArvo("frmMain", "WindowState", "2");
+    for (const int round : {1, 2, 3}) {
+        QWidget window;
+        window.setObjectName("frmMain");
+        PalautaIkkunanPaikka(registry, window, Paikka::SijaintiJaKoko);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(window.isMaximized());
+        const QSize size = window.normalGeometry().size();
+        window.showNormal();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == size; })) << round;
+        const int edge = window.geometry().left() - window.frameGeometry().left();
+        window.move(window.pos() - QPoint(edge, edge)); // as the window manager restores it
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == QPoint(100, 80); }))
+            << round << ": " << window.frameGeometry().x() << "," << window.frameGeometry().y();
+        window.showMaximized();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() != size; })) << round;
+        TallennaIkkunanPaikka(registry, window, Paikka::SijaintiJaKoko);
+    }
+    EXPECT_EQ(registry.LueRekisteriArvo("frmMain", "XPos").toInt(), toTwips(100));
+    EXPECT_EQ(registry.LueRekisteriArvo("frmMain", "YPos").toInt(), toTwips(80));
+
+    QWidget window;
+    window.setObjectName("frmMain");
+    PalautaIkkunanPaikka(registry, window, Paikka::SijaintiJaKoko);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QSize size = window.normalGeometry().size();
+    window.showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == size; }));
+    window.move(220, 170); // as the user drags it out of its maximised state
+    QTest::qWait(1000);    // far longer than a window takes to settle
+    EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(220, 170));
+}
+
 // A window with no stored place, and one that places itself in the middle of the screen, centre their frames,
 // which they take to be as their owner's until they have their own.
 TEST_F(SettingsTest, AWindowIsCentredByItsFrame)

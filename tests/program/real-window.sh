@@ -185,6 +185,24 @@ await has_frame "$left"
 quit
 await gives "PRAGMA integrity_check" ok
 
+echo "Left as small as it goes, it comes back so, also when it was closed maximised and is then restored"
+start
+await in_window "Tarvelo - $logbook*"
+xdotool windowsize "$(xdotool getactivewindow)" 1 1
+await stands_still
+smallest=$(frame)
+maximise
+await maximised_on_screen
+quit
+start
+await in_window "Tarvelo - $logbook*"
+await maximised_on_screen
+maximise
+await restored_on_screen
+await stands_still
+await has_frame "$smallest"
+quit
+
 echo "At one and a half times the size, the window fits the screen with its frame, also from a corner"
 sed -i '/^\[frmMain\]/,/^\[/ { s/^XPos=.*/XPos=15/; s/^YPos=.*/YPos=15/ }' "$settings"
 QT_SCALE_FACTOR=1.5 start

@@ -4,6 +4,8 @@
 
 #include "platform/Result.h"
 
+#include <QPoint>
+#include <QSize>
 #include <gmock/gmock.h>
 #include <ostream>
 
@@ -15,6 +17,16 @@ inline std::ostream& operator<<(std::ostream& out, const QString& text)
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text << '"';
+}
+
+inline void PrintTo(const QPoint& point, std::ostream* out)
+{
+    *out << point.x() << ',' << point.y();
+}
+
+inline void PrintTo(const QSize& size, std::ostream* out)
+{
+    *out << size.width() << 'x' << size.height();
 }
 
 inline void PrintTo(const Value& value, std::ostream* out)
